@@ -3,7 +3,7 @@
 #include "platform/TextCharacters.h"
 #include "storage/FrenchOrder.h"
 #include "storage/TextCollation.h"
-#include "translation-editor/ContainsFunction.h"
+#include "storage/TextContains.h"
 
 namespace peluvar
 {
@@ -56,7 +56,7 @@ ListQuery frenchOrderList()
 
 ListQuery searchCondition(const QString &answer)
 {
-    return {ContainsFunctionName + QStringLiteral("(T_VALEUR, ?) = 1"), {bindable(answer)}};
+    return {storage::ContainsFunction + QStringLiteral("(T_VALEUR, ?) = 1"), {bindable(answer)}};
 }
 
 QString withoutOuterBlanks(const QString &text)

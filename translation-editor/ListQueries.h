@@ -26,7 +26,7 @@ ListQuery selectionList(const QString &answer);
 ListQuery frenchOrderList();
 
 // The condition that a row meets when its French text contains the search answer, ignoring
-// case (the database must have the contains function, ContainsFunction.h).
+// case, accented letters included (storage/TextContains.h).
 ListQuery searchCondition(const QString &answer);
 
 // The text without the blanks at its two ends (only blanks: tabs and line breaks stay).

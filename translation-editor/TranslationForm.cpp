@@ -1,7 +1,6 @@
 #include "translation-editor/TranslationForm.h"
 
 #include "platform/Files.h"
-#include "translation-editor/ContainsFunction.h"
 #include "translation-editor/EditorStart.h"
 #include "translation-editor/ListButtonPictures.h"
 #include "ui/Dialogs.h"
@@ -115,8 +114,7 @@ void TranslationForm::startUp()
     m_folderDatabase = found->folderDatabase;
     setCaption(captionWithDatabase(caption(), found->folder));
     m_database = storage::Database::open(found->path);
-    installContainsFunction(m_database->sqlDatabase());
-    m_texts.setDatabase(m_database->sqlDatabase());
+    m_texts.setDatabase(*m_database);
     m_language = askLanguage(ui::dialogs());
     m_grid->setColumnHidden(languageColumn(m_language), false);
     showList(initialList());

@@ -1,15 +1,9 @@
 #include "ui/DataSource.h"
 
 #include "platform/Failure.h"
-#include "storage/SqlFailure.h"
 #include "ui/TextBox.h"
 
 #include <QRegularExpression>
-#include <QSqlError>
-#include <QSqlField>
-#include <QSqlIndex>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QWidget>
 #include <algorithm>
 #include <optional>
@@ -38,26 +32,6 @@ QString innerSelect(const QString &sql)
     return inner;
 }
 
-QSqlQuery run(const QSqlDatabase &database, const QString &sql, const QVariantList &values)
-{
-    QSqlQuery query(database);
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        throw storage::sqlFailure(database, query.lastError());
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        throw storage::sqlFailure(database, query.lastError());
-    return query;
-}
-
-// Qt gives a Null field as a null value of the field's type; the kit keeps Null as an invalid value.
-QVariant fieldValue(const QSqlQuery &query, int column)
-{
-    const QVariant value = query.value(column);
-    return value.isNull() ? QVariant() : value;
-}
-
 // The record source with the rowid of its table as a first column of that name; nullopt when the
 // rowid cannot be added (no plain SELECT, or DISTINCT, whose rows would change with it).
 std::optional<QString> withRowid(const QString &select, const QString &name)
@@ -71,17 +45,11 @@ std::optional<QString> withRowid(const QString &select, const QString &name)
            select.mid(start.capturedEnd());
 }
 
-bool isInteger(const QSqlField &field)
+// Whether a key of that declared type holds integers (a key declared "INTEGER" is the rowid).
+bool isIntegerType(const QString &declaredType)
 {
-    switch (field.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
-    }
+    return declaredType.compare(u"INTEGER", Qt::CaseInsensitive) == 0 ||
+           declaredType.compare(u"INT", Qt::CaseInsensitive) == 0;
 }
 
 // A field that still holds its value as read. Texts are compared exactly, whatever the field's
@@ -101,9 +69,21 @@ QString placeholders(qsizetype count)
 
 DataSource::DataSource(QObject *parent) : QAbstractTableModel(parent) {}
 
-void DataSource::setDatabase(const QSqlDatabase &database)
+void DataSource::setDatabase(const storage::Database &database)
 {
     m_database = database;
+}
+
+const storage::Database &DataSource::connected() const
+{
+    if (!m_database)
+        throw platform::Failure(QStringLiteral("La source de données '%1' n'a pas de base").arg(m_sql));
+    return *m_database;
+}
+
+storage::Rows DataSource::run(const QString &sql, const QVariantList &values) const
+{
+    return connected().query(sql, values);
 }
 
 void DataSource::setRecordSource(const QString &sql, const QVariantList &values)
@@ -134,23 +114,26 @@ void DataSource::refresh()
 
 void DataSource::readShape()
 {
-    const QSqlRecord record =
-        run(m_database, QStringLiteral("SELECT * FROM (%1) LIMIT 0").arg(innerSelect(m_sql)), m_values)
-            .record();
+    const storage::Rows shape =
+        run(QStringLiteral("SELECT * FROM (%1) LIMIT 0").arg(innerSelect(m_sql)), m_values);
     QStringList fields;
     QString table;
-    for (int i = 0; i < record.count(); ++i) {
-        const QSqlField field = record.field(i);
-        if (field.tableName().isEmpty() || (!table.isEmpty() && field.tableName() != table))
+    for (int i = 0; i < shape.columnCount(); ++i) {
+        const QString fieldTable = shape.columnTable(i);
+        if (fieldTable.isEmpty() || (!table.isEmpty() && fieldTable != table))
             throw platform::Failure(
                 QStringLiteral("La source de données '%1' ne lit pas les lignes d'une seule table")
                     .arg(m_sql));
-        table = field.tableName();
-        fields << field.name();
+        table = fieldTable;
+        fields << shape.columnName(i);
     }
-    const QSqlIndex key = m_database.primaryIndex(table);
-    const int keyField =
-        key.count() == 1 && isInteger(key.field(0)) ? static_cast<int>(fields.indexOf(key.fieldName(0))) : -1;
+    storage::Rows key =
+        run(QStringLiteral("SELECT name, type FROM pragma_table_info(?) WHERE pk > 0"), {table});
+    int keyField = -1;
+    if (key.next() && isIntegerType(key.value(1).toString()))
+        keyField = static_cast<int>(fields.indexOf(key.value(0).toString()));
+    if (key.next())
+        keyField = -1; // a key of several fields
     if (keyField >= 0) {
         m_keyColumn = quoted(fields.at(keyField));
         m_keysQuery = QStringLiteral("SELECT %1 FROM (%2)").arg(m_keyColumn, innerSelect(m_sql));
@@ -170,9 +153,9 @@ void DataSource::readShape()
 
 void DataSource::readKeys()
 {
-    QSqlQuery keys = run(m_database, m_keysQuery, m_values);
+    storage::Rows keys = run(m_keysQuery, m_values);
     while (keys.next())
-        m_keys.push_back(keys.value(0).toLongLong());
+        m_keys.push_back(keys.integer(0));
 }
 
 int DataSource::fieldIndex(const QString &field) const
@@ -311,7 +294,7 @@ void DataSource::writeRow(int row)
 void DataSource::writeTogether(const std::vector<FieldWrite> &writes, const std::function<void()> &alongside)
 {
     takeBoundBoxes();
-    run(m_database, QStringLiteral("BEGIN IMMEDIATE"), {});
+    connected().execute(QStringLiteral("BEGIN IMMEDIATE"));
     std::vector<qint64> keys;
     std::optional<int> changedRow;
     try {
@@ -326,15 +309,18 @@ void DataSource::writeTogether(const std::vector<FieldWrite> &writes, const std:
         if (!changedRow) {
             if (alongside)
                 alongside();
-            run(m_database, QStringLiteral("COMMIT"), {});
+            connected().execute(QStringLiteral("COMMIT"));
         }
     } catch (...) {
-        // A failed COMMIT may have ended the transaction already.
-        QSqlQuery(m_database).exec(QStringLiteral("ROLLBACK"));
+        // A failed COMMIT may have ended the transaction already: a refused ROLLBACK says nothing more.
+        try {
+            connected().execute(QStringLiteral("ROLLBACK"));
+        } catch (const platform::Failure &) {
+        }
         throw;
     }
     if (changedRow) {
-        run(m_database, QStringLiteral("ROLLBACK"), {});
+        connected().execute(QStringLiteral("ROLLBACK"));
         throw changedElsewhere(*changedRow);
     }
     for (size_t i = 0; i < writes.size(); ++i) {
@@ -374,8 +360,8 @@ std::optional<qint64> DataSource::updateIfUnchanged(int row, const QHash<int, QV
         conditions << sameAsRead(m_fields.at(field));
         values << read.at(field);
     }
-    const QSqlQuery update = run(m_database, set + conditions.join(u" AND "), values);
-    return update.numRowsAffected() == 1 ? std::optional(key) : std::nullopt;
+    const int written = connected().execute(set + conditions.join(u" AND "), values);
+    return written == 1 ? std::optional(key) : std::nullopt;
 }
 
 std::optional<qint64> DataSource::updateByRowid(const QString &update, QVariantList values, int row,
@@ -387,14 +373,19 @@ std::optional<qint64> DataSource::updateByRowid(const QString &update, QVariantL
     for (const QString &field : std::as_const(m_fields))
         sameFields << sameAsRead(field);
     values << storedRow(row) << rowid;
-    QSqlQuery written = run(m_database,
-                            update + QStringLiteral("rowid = (SELECT rowid FROM %1 WHERE %2 "
-                                                    "ORDER BY rowid = ? DESC, rowid LIMIT 1) RETURNING rowid")
-                                         .arg(quoted(m_table), sameFields.join(u" AND ")),
-                            values);
+    storage::Rows written =
+        run(update + QStringLiteral("rowid = (SELECT rowid FROM %1 WHERE %2 "
+                                    "ORDER BY rowid = ? DESC, rowid LIMIT 1) RETURNING rowid")
+                         .arg(quoted(m_table), sameFields.join(u" AND ")),
+            values);
     if (!written.next())
         return std::nullopt;
-    return written.value(0).toLongLong();
+    const qint64 writtenRowid = written.integer(0);
+    // Outside a transaction the write is committed by the step that ends the statement, which
+    // reports a refused commit.
+    while (written.next()) {
+    }
+    return writtenRowid;
 }
 
 platform::Failure DataSource::changedElsewhere(int row)
@@ -411,7 +402,7 @@ platform::Failure DataSource::changedElsewhere(int row)
                        "un autre poste l'a changée ou supprimée")
             .arg(m_table);
     const bool deleted =
-        !run(m_database, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(quoted(m_table), m_keyColumn),
+        !run(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(quoted(m_table), m_keyColumn),
              {m_keys.at(static_cast<size_t>(row))})
              .next();
     if (deleted)
@@ -439,12 +430,11 @@ void DataSource::forgetStoredRows()
 
 int DataSource::findFirst(const QString &condition, const QVariantList &values) const
 {
-    QSqlQuery matches = run(
-        m_database, QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(m_keyColumn, quoted(m_table), condition),
-        values);
+    storage::Rows matches = run(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(m_keyColumn, quoted(m_table), condition), values);
     QSet<qint64> found;
     while (matches.next())
-        found.insert(matches.value(0).toLongLong());
+        found.insert(matches.integer(0));
     const auto first =
         std::find_if(m_keys.cbegin(), m_keys.cend(), [&found](qint64 key) { return found.contains(key); });
     return first == m_keys.cend() ? -1 : static_cast<int>(first - m_keys.cbegin());
@@ -472,9 +462,8 @@ void DataSource::readPage(int page) const
     for (const QString &field : m_fields)
         columns << quoted(field);
     columns << m_keyColumn;
-    QSqlQuery rows =
-        run(m_database,
-            QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)")
+    storage::Rows rows =
+        run(QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)")
                 .arg(columns.join(QLatin1Char(',')), quoted(m_table), m_keyColumn, placeholders(keys.size())),
             keys);
     const int keyColumn = static_cast<int>(m_fields.size());
@@ -482,8 +471,8 @@ void DataSource::readPage(int page) const
     while (rows.next()) {
         Row values;
         for (int column = 0; column < keyColumn; ++column)
-            values << fieldValue(rows, column);
-        byKey.insert(rows.value(keyColumn).toLongLong(), values);
+            values << rows.value(column);
+        byKey.insert(rows.integer(keyColumn), values);
     }
     // A row deleted since the refresh shows Null fields.
     const Row deleted(m_fields.size());

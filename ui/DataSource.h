@@ -1,8 +1,9 @@
 #pragma once
 
+#include "storage/Database.h"
+
 #include <QAbstractTableModel>
 #include <QHash>
-#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -33,16 +34,16 @@ class TextBox;
 // otherwise another workstation changed or deleted the row: nothing is written, the rows are read
 // again (a row keeps its changes, so the typed text stays over the current content) and the next
 // write compares with what is now shown. A row whose write fails keeps its changes.
-// Not QSqlTableModel: it reads rows through one open query in turn, never by key, and its select()
-// drops the changes that could not be written.
+// Not an SQL table model of Qt's: such a model reads rows through one open query in turn, never by
+// key, and its select() drops the changes that could not be written.
 class DataSource : public QAbstractTableModel
 {
     Q_OBJECT
 public:
     explicit DataSource(QObject *parent = nullptr);
 
-    void setDatabase(const QSqlDatabase &database);
-    QSqlDatabase database() const { return m_database; }
+    void setDatabase(const storage::Database &database);
+    const std::optional<storage::Database> &database() const { return m_database; }
 
     // Takes effect at the next refresh.
     void setRecordSource(const QString &sql, const QVariantList &values = {});
@@ -153,7 +154,12 @@ private:
     // Puts the text changed in the unlocked bound boxes into the current row.
     void takeBoundBoxes();
 
-    QSqlDatabase m_database;
+    // The record source's database; fails when there is none.
+    const storage::Database &connected() const;
+    // Runs one statement of that database, with its values bound.
+    storage::Rows run(const QString &sql, const QVariantList &values) const;
+
+    std::optional<storage::Database> m_database;
     QString m_sql;
     QVariantList m_values;
 

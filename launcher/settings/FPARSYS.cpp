@@ -106,7 +106,7 @@ void FPARSYS::Form_Load()
 
     trapped([&] {
         m_pathDatabase = storage::Database::open(folder + QStringLiteral("dbpath.mdb"));
-        DBD_PATH->setDatabase(m_pathDatabase->sqlDatabase());
+        DBD_PATH->setDatabase(*m_pathDatabase);
         DBD_PATH->setRecordSource(pathsRecordSource);
     });
     trapped([&] { RS_PATH = opened(m_context.state.DB_Path).openTable(storage::kFolderTable); });
@@ -133,7 +133,7 @@ void FPARSYS::Form_Load()
         trapped([&] { DB_MemoPath = storage::Database::open(folder + QStringLiteral("BDLOC.mdb")); });
         trapped([&] {
             m_memoDatabase = storage::Database::open(folder + QStringLiteral("BDLOC.mdb"));
-            DBD_MEMOPATH->setDatabase(m_memoDatabase->sqlDatabase());
+            DBD_MEMOPATH->setDatabase(*m_memoDatabase);
             DBD_MEMOPATH->setRecordSource(kMemoPathRecordSource);
             historySetUp = true;
         });

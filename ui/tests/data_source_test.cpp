@@ -18,7 +18,6 @@ class DataSourceTest : public ::testing::Test
 {
 protected:
     void SetUp() override { m_source.setDatabase(m_table.database()); }
-    void TearDown() override { m_source.setDatabase(QSqlDatabase()); }
 
     void exec(const char *sql) { m_table.exec(sql); }
     QVariant stored(int key, const char *field) { return m_table.stored(key, field); }
@@ -208,7 +207,7 @@ TEST_F(BoundBoxTest, AFailedWriteOfTheCurrentRowKeepsTheTypedText)
 TEST_F(BoundBoxTest, AfterAnotherWorkstationsChangeTheTypedTextStaysOverTheRowsCurrentContent)
 {
     m_note.setText(QStringLiteral("mûre"));
-    testing_support::sqlite3Command(m_table.database().databaseName(),
+    testing_support::sqlite3Command(m_table.path(),
                                     QStringLiteral("UPDATE WORDS SET W_TEXT = 'reinette' WHERE W_NUM = 1;"));
     EXPECT_THROW(m_source.writeCurrentRow(), platform::Failure);
     EXPECT_EQ(m_note.text(), QStringLiteral("mûre"));
@@ -250,8 +249,8 @@ TEST_F(DataSourceTest, ATableWithoutAnIntegerKeyIsReadAndWrittenByRowid)
 
         m_source.setValue(0, note, QStringLiteral("rouge"));
         m_source.writePendingRows();
-        QSqlQuery written(m_table.database());
-        written.exec(QStringLiteral("SELECT P_NOTE FROM PLAIN WHERE P_TEXT = 'cerise'"));
+        storage::Rows written =
+            m_table.database().query(QStringLiteral("SELECT P_NOTE FROM PLAIN WHERE P_TEXT = 'cerise'"));
         ASSERT_TRUE(written.next());
         EXPECT_EQ(written.value(0).toString(), QStringLiteral("rouge")) << table;
     }
