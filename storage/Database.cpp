@@ -62,6 +62,13 @@ Rows Database::query(const QString &sql, const QVariantList &values) const
     return Rows(m_connection, sql, values);
 }
 
+std::pair<qint64, qint64> Database::changeMark() const
+{
+    Rows version = query(QStringLiteral("PRAGMA main.data_version"));
+    version.next();
+    return {version.integer(0), sqlite3_total_changes64(m_connection->handle())};
+}
+
 void Database::releaseReadLocks()
 {
     m_connection->releaseReads();

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariantList>
 #include <memory>
+#include <utility>
 
 namespace storage
 {
@@ -41,6 +42,11 @@ public:
     // The rows of one statement with bound values, read as the caller steps through them; the
     // statement stays prepared for the next run of the same SQL.
     Rows query(const QString &sql, const QVariantList &values = {}) const;
+
+    // Changes whenever the main file may have changed since it was last asked: a commit of another
+    // connection (another workstation's included) or a row written through this one. Lists worked
+    // out from the file stay valid while it stays the same.
+    std::pair<qint64, qint64> changeMark() const;
 
     // Ends the read that the cursors' last moves keep open, now, so other workstations can write.
     void releaseReadLocks();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -8,10 +9,12 @@ namespace peluvar
 {
 
 // A record source of the translation list (a SELECT on TTRAD) or a condition on its rows, with
-// the values bound to its placeholders. Typed text only ever travels as a bound value.
+// the values bound to its placeholders, and the fields whose French order orders the list, then
+// the rowid (ui::DataSource::setRecordSource). Typed text only ever travels as a bound value.
 struct ListQuery {
     QString sql;
     QVariantList values;
+    QStringList frenchOrder;
 };
 
 // Every row, ordered by the language 1 column then the French text, both in French order

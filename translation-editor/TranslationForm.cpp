@@ -169,7 +169,7 @@ void TranslationForm::showList(const ListQuery &query)
         unsavedEdit(*failure);
         return;
     }
-    m_texts.setRecordSource(query.sql, query.values);
+    m_texts.setRecordSource(query.sql, query.values, query.frenchOrder);
     m_texts.refresh();
 }
 

@@ -4,6 +4,7 @@
 #include "ui/TextBox.h"
 
 #include <QRegularExpression>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <optional>
@@ -16,6 +17,12 @@ namespace
 
 // Rows read together when one of them is first needed: about two screens of a grid.
 constexpr int RowsPerPage = 64;
+// The rows put in French order before the list shows: its first screens.
+constexpr size_t FirstOrderedRows = RowsPerPage;
+// The most rows a search asks for at once, by their keys.
+constexpr size_t LargestSearchStep = 4096;
+// Orders kept for an unchanged file: the list shown and the one before it.
+constexpr size_t KeptOrders = 2;
 
 QString quoted(const QString &identifier)
 {
@@ -86,10 +93,12 @@ storage::Rows DataSource::run(const QString &sql, const QVariantList &values) co
     return connected().query(sql, values);
 }
 
-void DataSource::setRecordSource(const QString &sql, const QVariantList &values)
+void DataSource::setRecordSource(const QString &sql, const QVariantList &values,
+                                 const QStringList &frenchOrder)
 {
     m_sql = sql;
     m_values = values;
+    m_frenchOrder = frenchOrder;
 }
 
 void DataSource::refresh()
@@ -98,6 +107,7 @@ void DataSource::refresh()
     beginResetModel();
     m_stored.clear();
     m_keys.clear();
+    m_order.reset();
     m_current = -1;
     try {
         readShape();
@@ -136,7 +146,8 @@ void DataSource::readShape()
         keyField = -1; // a key of several fields
     if (keyField >= 0) {
         m_keyColumn = quoted(fields.at(keyField));
-        m_keysQuery = QStringLiteral("SELECT %1 FROM (%2)").arg(m_keyColumn, innerSelect(m_sql));
+        m_keyOfRow = m_keyColumn;
+        m_rowsWithKeys = innerSelect(m_sql);
     } else {
         const QString rowKey = quoted(QStringLiteral("DataSource_rowid"));
         const std::optional<QString> source = withRowid(innerSelect(m_sql), rowKey);
@@ -144,7 +155,8 @@ void DataSource::readShape()
             throw platform::Failure(
                 QStringLiteral("La source de données '%1' ne donne pas la clé de sa table").arg(m_sql));
         m_keyColumn = QStringLiteral("rowid");
-        m_keysQuery = QStringLiteral("SELECT %1 FROM (%2)").arg(rowKey, *source);
+        m_keyOfRow = rowKey;
+        m_rowsWithKeys = *source;
     }
     m_table = table;
     m_fields = fields;
@@ -153,9 +165,51 @@ void DataSource::readShape()
 
 void DataSource::readKeys()
 {
-    storage::Rows keys = run(m_keysQuery, m_values);
+    if (!m_frenchOrder.isEmpty()) {
+        readKeysInFrenchOrder();
+        return;
+    }
+    storage::Rows keys = run(QStringLiteral("SELECT %1 FROM (%2)").arg(m_keyOfRow, m_rowsWithKeys), m_values);
     while (keys.next())
         m_keys.push_back(keys.integer(0));
+}
+
+void DataSource::readKeysInFrenchOrder()
+{
+    QStringList columns{m_keyOfRow};
+    for (const QString &field : std::as_const(m_frenchOrder))
+        columns << quoted(field);
+    const QString sql = QStringLiteral("SELECT %1 FROM (%2)").arg(columns.join(u", "), m_rowsWithKeys);
+    const std::pair<qint64, qint64> mark = connected().changeMark();
+    const auto kept = std::find_if(m_keptOrders.cbegin(), m_keptOrders.cend(), [&](const KeptOrder &order) {
+        return order.mark == mark && order.sql == sql && order.values == m_values;
+    });
+    if (kept != m_keptOrders.cend()) {
+        m_keys = kept->keys;
+        return;
+    }
+    std::erase_if(m_keptOrders, [&](const KeptOrder &order) { return order.mark != mark; });
+    storage::Rows rows = run(sql, m_values);
+    m_order = std::make_unique<storage::FrenchRowOrder>(rows);
+    m_order->orderFirst(FirstOrderedRows);
+    m_keys = m_order->keys();
+    m_orderKept = {sql, m_values, mark, {}};
+    // The rest of the order waits for the window to show its first screen.
+    QTimer::singleShot(0, this, [this] { finishOrder(); });
+}
+
+void DataSource::finishOrder() const
+{
+    if (!m_order)
+        return;
+    m_order->orderAll();
+    m_keys = m_order->keys();
+    m_order.reset();
+    // An unchanged file gives the same order again: the list and the one before it are kept.
+    m_orderKept.keys = m_keys;
+    if (m_keptOrders.size() == KeptOrders)
+        m_keptOrders.erase(m_keptOrders.begin());
+    m_keptOrders.push_back(std::move(m_orderKept));
 }
 
 int DataSource::fieldIndex(const QString &field) const
@@ -280,6 +334,7 @@ void DataSource::writePendingRows()
 
 void DataSource::writeRow(int row)
 {
+    finishOrder();
     const QHash<int, QVariant> changes = m_pending.value(row);
     const std::optional<qint64> key = updateIfUnchanged(row, changes);
     if (!key)
@@ -293,6 +348,7 @@ void DataSource::writeRow(int row)
 
 void DataSource::writeTogether(const std::vector<FieldWrite> &writes, const std::function<void()> &alongside)
 {
+    finishOrder();
     takeBoundBoxes();
     connected().execute(QStringLiteral("BEGIN IMMEDIATE"));
     std::vector<qint64> keys;
@@ -430,14 +486,41 @@ void DataSource::forgetStoredRows()
 
 int DataSource::findFirst(const QString &condition, const QVariantList &values) const
 {
-    storage::Rows matches = run(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(m_keyColumn, quoted(m_table), condition), values);
-    QSet<qint64> found;
-    while (matches.next())
-        found.insert(matches.integer(0));
-    const auto first =
-        std::find_if(m_keys.cbegin(), m_keys.cend(), [&found](qint64 key) { return found.contains(key); });
-    return first == m_keys.cend() ? -1 : static_cast<int>(first - m_keys.cbegin());
+    finishOrder();
+    const QString matching =
+        QStringLiteral("SELECT %1 FROM %2 WHERE (%3)").arg(m_keyColumn, quoted(m_table), condition);
+    const auto firstFound = [this](storage::Rows &matches, size_t from, size_t to) -> std::optional<size_t> {
+        QSet<qint64> found;
+        while (matches.next())
+            found.insert(matches.integer(0));
+        const auto begin = m_keys.cbegin() + static_cast<std::ptrdiff_t>(from);
+        const auto first = std::find_if(begin, m_keys.cbegin() + static_cast<std::ptrdiff_t>(to),
+                                        [&found](qint64 key) { return found.contains(key); });
+        return first == m_keys.cbegin() + static_cast<std::ptrdiff_t>(to)
+                   ? std::nullopt
+                   : std::optional(static_cast<size_t>(first - m_keys.cbegin()));
+    };
+    // The rows are asked in order, in growing steps, so that a common match ends the search at
+    // once; past a few thousand rows one pass over the table costs less.
+    size_t from = 0;
+    for (size_t step = RowsPerPage; from < m_keys.size() && step <= LargestSearchStep; step *= 2) {
+        const size_t to = std::min(m_keys.size(), from + step);
+        QVariantList bound = values;
+        for (size_t i = from; i < to; ++i)
+            bound << QVariant::fromValue(m_keys[i]);
+        storage::Rows matches =
+            run(matching + QStringLiteral(" AND %1 IN (%2)")
+                               .arg(m_keyColumn, placeholders(static_cast<qsizetype>(to - from))),
+                bound);
+        if (const std::optional<size_t> found = firstFound(matches, from, to))
+            return static_cast<int>(*found);
+        from = to;
+    }
+    if (from >= m_keys.size())
+        return -1;
+    storage::Rows matches = run(matching, values);
+    const std::optional<size_t> found = firstFound(matches, from, m_keys.size());
+    return found ? static_cast<int>(*found) : -1;
 }
 
 const DataSource::Row &DataSource::storedRow(int row) const
@@ -454,6 +537,8 @@ void DataSource::readPage(int page) const
 {
     const size_t first = static_cast<size_t>(page) * RowsPerPage;
     const size_t last = std::min(m_keys.size(), first + RowsPerPage);
+    if (m_order && last > m_order->orderedCount())
+        finishOrder();
     QVariantList keys;
     for (size_t i = first; i < last; ++i)
         keys << QVariant::fromValue(m_keys[i]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/Database.h"
+#include "storage/FrenchRowOrder.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -8,6 +9,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -45,8 +47,12 @@ public:
     void setDatabase(const storage::Database &database);
     const std::optional<storage::Database> &database() const { return m_database; }
 
-    // Takes effect at the next refresh.
-    void setRecordSource(const QString &sql, const QVariantList &values = {});
+    // Takes effect at the next refresh. Fields named in frenchOrder order the rows in French order,
+    // field after field, then by their keys, in place of an ORDER BY (storage/FrenchRowOrder.h):
+    // the first screens are in order when the refresh returns and the rest once the program is idle,
+    // or sooner when a row further down is needed. The order is kept while the file is unchanged.
+    void setRecordSource(const QString &sql, const QVariantList &values = {},
+                         const QStringList &frenchOrder = {});
     const QString &recordSource() const { return m_sql; }
     const QVariantList &recordSourceValues() const { return m_values; }
 
@@ -134,6 +140,9 @@ private:
 
     void readShape();
     void readKeys();
+    void readKeysInFrenchOrder();
+    // Puts the rest of the rows in French order.
+    void finishOrder() const;
     const Row &storedRow(int row) const;
     void readPage(int page) const;
     void writeRow(int row);
@@ -165,10 +174,22 @@ private:
 
     QString m_table;
     QStringList m_fields;
-    int m_keyField = -1; // among m_fields; -1 when rows are known by their rowid
-    QString m_keyColumn; // the key in statements on the table
-    QString m_keysQuery; // the keys of the record source, in its order
-    std::vector<qint64> m_keys;
+    int m_keyField = -1;    // among m_fields; -1 when rows are known by their rowid
+    QString m_keyColumn;    // the key in statements on the table
+    QString m_keyOfRow;     // the key's column in m_rowsWithKeys
+    QString m_rowsWithKeys; // the record source with the rows' keys
+    QStringList m_frenchOrder;
+    // The keys of the rows in order; while m_order lasts, only those of its first rows are.
+    mutable std::vector<qint64> m_keys;
+    mutable std::unique_ptr<storage::FrenchRowOrder> m_order;
+    struct KeptOrder {
+        QString sql;
+        QVariantList values;
+        std::pair<qint64, qint64> mark; // the file's, when the rows were read
+        std::vector<qint64> keys;
+    };
+    mutable KeptOrder m_orderKept; // the order being finished
+    mutable std::vector<KeptOrder> m_keptOrders;
     int m_current = -1;
 
     mutable QHash<int, Row> m_stored;           // rows read so far, by row number
