@@ -52,7 +52,9 @@ sqlite3 *openHandle(const QString &resolvedPath, bool readOnly)
 {
     const QByteArray uri = databaseUri(resolvedPath, readOnly).toUtf8();
     sqlite3 *handle = nullptr;
-    const int flags = SQLITE_OPEN_URI | (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    // One thread uses a connection: SQLite need not lock it at every call.
+    const int flags =
+        SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
     if (sqlite3_open_v2(uri.constData(), &handle, flags, nullptr) != SQLITE_OK) {
         const platform::Failure failure = sqlFailure(handle, resolvedPath);
         sqlite3_close_v2(handle);
@@ -98,8 +100,9 @@ Connection::Connection(const QString &resolvedPath, bool readOnly)
         installFrenchSortKey(m_handle);
         installContainsFunction(m_handle);
         sqlite3_busy_handler(m_handle, waitForLock, nullptr);
-        // Room for the indexes of the suite's larger tables, so seeks seldom read the disk.
-        sqlite3_exec(m_handle, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
+        // Room for the indexes of the suite's larger tables, so seeks seldom read the disk; a list read
+        // whole passes through it without needing more.
+        sqlite3_exec(m_handle, "PRAGMA cache_size = -8192", nullptr, nullptr, nullptr);
         requireReadableSchema(m_handle, QStringLiteral("main"), resolvedPath);
         if (sqlite3_prepare_v2(m_handle, "SELECT count(*) FROM sqlite_master", -1, &m_readHolder, nullptr) !=
             SQLITE_OK)

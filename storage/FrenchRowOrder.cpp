@@ -16,55 +16,86 @@ namespace
 constexpr char NullField = 0;
 constexpr char TextField = 1;
 
+constexpr size_t BlockSize = 1 << 20;
+
+std::uint32_t sizeOf(const char *sortKey)
+{
+    std::uint32_t size = 0;
+    std::memcpy(&size, sortKey, sizeof size);
+    return size;
+}
+
+bool before(const auto &a, const auto &b)
+{
+    const std::uint32_t sizeA = sizeOf(a.sortKey);
+    const std::uint32_t sizeB = sizeOf(b.sortKey);
+    const int order = std::memcmp(a.sortKey + sizeof sizeA, b.sortKey + sizeof sizeB, std::min(sizeA, sizeB));
+    if (order != 0)
+        return order < 0;
+    if (sizeA != sizeB)
+        return sizeA < sizeB;
+    return a.key < b.key;
+}
+
 } // namespace
 
 FrenchRowOrder::FrenchRowOrder(Rows &rows)
 {
     const int fields = rows.columnCount() - 1;
+    std::vector<char> sortKey;
     while (rows.next()) {
-        const auto offset = static_cast<std::uint32_t>(m_bytes.size());
+        sortKey.clear();
         for (int field = 1; field <= fields; ++field) {
             if (rows.isNull(field)) {
-                m_bytes.push_back(NullField);
+                sortKey.push_back(NullField);
                 continue;
             }
-            m_bytes.push_back(TextField);
-            appendFrenchSortKey(rows.utf8(field), m_bytes);
+            sortKey.push_back(TextField);
+            appendFrenchSortKey(rows.utf8(field), sortKey);
         }
-        m_rows.push_back({rows.integer(0), offset, static_cast<std::uint32_t>(m_bytes.size() - offset)});
+        m_rows.push_back({rows.integer(0), keep(sortKey)});
     }
 }
 
-bool FrenchRowOrder::before(const Row &a, const Row &b) const
+const char *FrenchRowOrder::keep(const std::vector<char> &sortKey)
 {
-    const int order =
-        std::memcmp(m_bytes.data() + a.offset, m_bytes.data() + b.offset, std::min(a.size, b.size));
-    if (order != 0)
-        return order < 0;
-    if (a.size != b.size)
-        return a.size < b.size;
-    return a.key < b.key;
+    const auto size = static_cast<std::uint32_t>(sortKey.size());
+    const size_t needed = sizeof size + size;
+    if (needed > m_blockLeft) {
+        const size_t blockSize = std::max(BlockSize, needed);
+        m_blocks.push_back(std::make_unique<char[]>(blockSize));
+        m_blockEnd = m_blocks.back().get();
+        m_blockLeft = blockSize;
+    }
+    char *kept = m_blockEnd;
+    std::memcpy(kept, &size, sizeof size);
+    std::memcpy(kept + sizeof size, sortKey.data(), size);
+    m_blockEnd += needed;
+    m_blockLeft -= needed;
+    return kept;
 }
 
 void FrenchRowOrder::orderFirst(size_t count)
 {
     if (count <= m_ordered)
         return;
-    const auto less = [this](const Row &a, const Row &b) { return before(a, b); };
     const size_t end = std::min(count, m_rows.size());
     std::partial_sort(m_rows.begin() + static_cast<std::ptrdiff_t>(m_ordered),
-                      m_rows.begin() + static_cast<std::ptrdiff_t>(end), m_rows.end(), less);
+                      m_rows.begin() + static_cast<std::ptrdiff_t>(end), m_rows.end(),
+                      [](const Row &a, const Row &b) { return before(a, b); });
     m_ordered = end;
 }
 
 void FrenchRowOrder::orderAll()
 {
     if (m_ordered < m_rows.size()) {
-        const auto less = [this](const Row &a, const Row &b) { return before(a, b); };
-        std::sort(m_rows.begin() + static_cast<std::ptrdiff_t>(m_ordered), m_rows.end(), less);
+        std::sort(m_rows.begin() + static_cast<std::ptrdiff_t>(m_ordered), m_rows.end(),
+                  [](const Row &a, const Row &b) { return before(a, b); });
         m_ordered = m_rows.size();
     }
-    std::vector<char>().swap(m_bytes);
+    m_blocks.clear();
+    m_blockLeft = 0;
+    m_blockEnd = nullptr;
 }
 
 std::vector<qint64> FrenchRowOrder::keys() const

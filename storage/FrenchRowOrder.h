@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace storage
@@ -34,12 +35,14 @@ public:
 private:
     struct Row {
         qint64 key;
-        std::uint32_t offset; // of its texts' keys in m_bytes
-        std::uint32_t size;
+        const char *sortKey; // its size, then its bytes, in one of m_blocks
     };
-    bool before(const Row &a, const Row &b) const;
+    // Keeps the bytes of a row's sort key; blocks are never moved, so no copy of them all is ever made.
+    const char *keep(const std::vector<char> &sortKey);
 
-    std::vector<char> m_bytes;
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    size_t m_blockLeft = 0;
+    char *m_blockEnd = nullptr;
     std::vector<Row> m_rows;
     size_t m_ordered = 0;
 };
