@@ -11,6 +11,7 @@
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "storage/Database.h"
+#include "storage/FolderTable.h"
 
 #include <variant>
 
@@ -53,13 +54,12 @@ void hideMissingTools(MenuForm &form, const QString &programFolder)
 
 QString translationFolder(storage::Database &folderTable)
 {
-    storage::TableCursor tpath = folderTable.openTable(QStringLiteral("TPATH"), storage::Access::ReadOnly);
-    if (tpath.atEnd())
+    const std::optional<storage::FolderRow> first = storage::firstFolderRow(folderTable);
+    if (!first)
         throw platform::Failure(QStringLiteral("Aucun enregistrement en cours."), 3021);
-    const QVariant path = tpath.value(QStringLiteral("TPATH_PATH"));
-    if (path.isNull())
+    if (!first->path)
         throw platform::Failure(QStringLiteral("Utilisation incorrecte de Null"), 94);
-    return path.toString();
+    return *first->path;
 }
 
 void styleButtons(MenuForm &form)
