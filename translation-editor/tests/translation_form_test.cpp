@@ -1,6 +1,7 @@
 #include "translation-editor/TranslationForm.h"
 
 #include "storage/InUse.h"
+#include "tests/support/fixtures/HeldCompaction.h"
 #include "tests/support/fixtures/SchemaFiles.h"
 #include "tests/support/fixtures/SqliteCommand.h"
 #include "tests/support/fixtures/WriteLock.h"
@@ -235,6 +236,14 @@ TEST_P(TranslationFormTest, BothOrdersSortFrenchTextIgnoringAccentsAndCaseFirst)
     EXPECT_EQ(testing_support::sqlite3Command(m_installation.translationDatabase(),
                                               QStringLiteral("PRAGMA integrity_check")),
               QStringLiteral("ok"));
+}
+
+TEST_P(TranslationFormTest, StartsOnceAnotherProgramsCompactionOfItsDatabaseIsOver)
+{
+    const testing_support::HeldCompaction compaction(m_installation.translationDatabase(), 300);
+    open(1);
+    EXPECT_EQ(frenchTexts(), EditorInstallation::initialOrder());
+    EXPECT_TRUE(m_dialogs.expectationsMet());
 }
 
 TEST_P(TranslationFormTest, AnEditIsWrittenWhenTheRowIsLeftAndTheFrenchTextIsLocked)
