@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char **argv)
 {
