@@ -2,7 +2,9 @@
 #include "storage/InUse.h"
 #include "storage/UseMark.h"
 
+#include "storage/Compaction.h"
 #include "storage/tests/support/Databases.h"
+#include "tests/support/fixtures/UnprivilegedUser.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -30,6 +32,29 @@ TEST(UseMark, KnowsWhenAFileIsRenamedOverItsPath)
     EXPECT_FALSE(storage::isInUse(path));
     storage::Database opened = storage::Database::open(path);
     EXPECT_TRUE(storage::isInUse(path));
+}
+
+// A user who may not write the database is told so, with the file's name, and not the system's
+// "Bad file descriptor" of a lock on a file opened for reading only.
+TEST(UseMark, AnExclusiveMarkOnAFileTheUserMayNotWriteSaysSo)
+{
+    TempFolder folder;
+    const QString path = storage_testing::makeDatabase(folder, QStringLiteral("TORBCOM.MDB"), kTable);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                             QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther);
+    const testing_support::UnprivilegedUser nobody;
+    try {
+        const storage::Compaction compaction(path);
+        ADD_FAILURE() << "the compaction opened a file it may not write";
+    } catch (const platform::Failure &failure) {
+        EXPECT_EQ(
+            failure.description(),
+            QStringLiteral("Écriture impossible dans la base %1 : permission refusée (Permission denied)")
+                .arg(path));
+        EXPECT_EQ(failure.number(), 70);
+    }
+    EXPECT_NO_THROW(UseMark(path, UseMark::Kind::Shared)) << "reading it is allowed";
 }
 
 } // namespace
