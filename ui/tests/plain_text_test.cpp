@@ -124,67 +124,58 @@ QString buttonText(const ui::Control &control)
     return widgetOf<QAbstractButton>(control)->text();
 }
 
+const ui::TwipsRect kPlace{0, 0, 3000, 1500};
+
+// A control of that kind whose design caption is the text.
+template <class Captioned>
+std::function<ui::Control &(ui::Form &, const QString &)> captioned(const char *name)
+{
+    return [name](ui::Form &form, const QString &text) -> ui::Control & {
+        return form.add<Captioned>({name, kPlace, text});
+    };
+}
+
+// A label's text as the user reads it: a text that Qt would take for rich text is not.
+QString asRead(const QLabel *label)
+{
+    return label->textFormat() == Qt::PlainText ? label->text() : QStringLiteral("(rich text)");
+}
+
 std::vector<Kind> kinds()
 {
-    const ui::TwipsRect place{0, 0, 3000, 1500};
     return {
-        {"label",
-         [=](ui::Form &form, const QString &text) -> ui::Control & {
-             return form.add<ui::Label>({"LBL", place, text});
-         },
-         [](const ui::Control &control) {
-             const QLabel *label = widgetOf<QLabel>(control);
-             return label->textFormat() == Qt::PlainText ? label->text() : QStringLiteral("(rich text)");
-         }},
-        {"command button",
-         [=](ui::Form &form, const QString &text) -> ui::Control & {
-             return form.add<ui::CommandButton>({"CMD", place, text});
-         },
-         buttonText},
-        {"3-D button",
-         [=](ui::Form &form, const QString &text) -> ui::Control & {
-             return form.add<ui::ThreeDButton>({"BTN", place, text});
-         },
-         buttonText},
-        {"check box",
-         [=](ui::Form &form, const QString &text) -> ui::Control & {
-             return form.add<ui::CheckBox>({"CHK", place, text});
-         },
-         buttonText},
-        {"option button",
-         [=](ui::Form &form, const QString &text) -> ui::Control & {
-             return form.add<ui::OptionButton>({"OPT", place, text});
-         },
-         buttonText},
-        {"frame",
-         [=](ui::Form &form, const QString &text) -> ui::Control & {
-             return form.add<ui::Frame>({"FRA", place, text});
-         },
+        {"label", captioned<ui::Label>("LBL"),
+         [](const ui::Control &control) { return asRead(widgetOf<QLabel>(control)); }},
+        {"command button", captioned<ui::CommandButton>("CMD"), buttonText},
+        {"3-D button", captioned<ui::ThreeDButton>("BTN"), buttonText},
+        {"check box", captioned<ui::CheckBox>("CHK"), buttonText},
+        {"option button", captioned<ui::OptionButton>("OPT"), buttonText},
+        {"frame", captioned<ui::Frame>("FRA"),
          [](const ui::Control &control) { return widgetOf<QGroupBox>(control)->title(); }},
         {"text box",
-         [=](ui::Form &form, const QString &text) -> ui::Control & {
-             auto &box = form.add<ui::TextBox>({"CTX", place});
+         [](ui::Form &form, const QString &text) -> ui::Control & {
+             auto &box = form.add<ui::TextBox>({"CTX", kPlace});
              box.setText(text);
              return box;
          },
          [](const ui::Control &control) { return control.text(); }},
         {"list entry",
-         [=](ui::Form &form, const QString &text) -> ui::Control & {
-             auto &list = form.add<ui::ListBox>({"LST", place});
+         [](ui::Form &form, const QString &text) -> ui::Control & {
+             auto &list = form.add<ui::ListBox>({"LST", kPlace});
              list.addItem(text);
              return list;
          },
          [](const ui::Control &control) { return widgetOf<QListWidget>(control)->item(0)->text(); }},
         {"combo box entry",
-         [=](ui::Form &form, const QString &text) -> ui::Control & {
-             auto &combo = form.add<ui::ComboBox>({"CBO", place});
+         [](ui::Form &form, const QString &text) -> ui::Control & {
+             auto &combo = form.add<ui::ComboBox>({"CBO", kPlace});
              combo.addItem(text);
              return combo;
          },
          [](const ui::Control &control) { return widgetOf<QComboBox>(control)->itemText(0); }},
         {"grid header",
-         [=](ui::Form &form, const QString &text) -> ui::Control & {
-             auto &grid = form.add<ui::Grid>({"GRD", place});
+         [](ui::Form &form, const QString &text) -> ui::Control & {
+             auto &grid = form.add<ui::Grid>({"GRD", kPlace});
              grid.setColumns({{QStringLiteral("F"), text}});
              return grid;
          },
@@ -193,15 +184,12 @@ std::vector<Kind> kinds()
              return view->model()->headerData(0, Qt::Horizontal).toString();
          }},
         {"status line",
-         [=](ui::Form &form, const QString &text) -> ui::Control & {
+         [](ui::Form &form, const QString &text) -> ui::Control & {
              auto &bar = form.add<ui::StatusBar>({"SBR", {0, 0, 0, 255}});
              bar.setPanelText(1, text);
              return bar;
          },
-         [](const ui::Control &control) {
-             const QLabel *panel = control.widget()->findChild<QLabel *>();
-             return panel->textFormat() == Qt::PlainText ? panel->text() : QStringLiteral("(rich text)");
-         }},
+         [](const ui::Control &control) { return asRead(control.widget()->findChild<QLabel *>()); }},
     };
 }
 
