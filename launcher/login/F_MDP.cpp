@@ -114,19 +114,22 @@ void F_MDP::CTX_MDP_PSWD_KeyUp(int &keyCode, int /*shift*/)
     }
     // A table that cannot be read refuses the login: nobody gets in, nor gets every right, on a
     // failure.
-    const QString tableProfils = QStringLiteral("TZPR") + Suffixe_Table;
-    const QString tableDroits = QStringLiteral("TZMN") + Suffixe_Table;
-    QString table = tableProfils;
+    QString table = QStringLiteral("TZPR") + Suffixe_Table;
+    bool connu = false;
+    std::vector<DroitMenu> droits;
     try {
-        if (!profilEtCodeConnus(*DB_MDP, Suffixe_Table, profilSaisi, code)) {
-            refuseEssai();
-            return;
-        }
-        table = tableDroits;
-        connecte(profilSaisi, droitsRestreints(*DB_MDP, Suffixe_Table, profilSaisi));
+        connu = profilEtCodeConnus(*DB_MDP, Suffixe_Table, profilSaisi, code);
+        table = QStringLiteral("TZMN") + Suffixe_Table;
+        if (connu)
+            droits = droitsRestreints(*DB_MDP, Suffixe_Table, profilSaisi);
     } catch (const platform::Failure &failure) {
         refuseConnexion(table, failure);
+        return;
     }
+    if (connu)
+        connecte(profilSaisi, droits);
+    else
+        refuseEssai();
 }
 
 void F_MDP::refuseEssai()
