@@ -10,7 +10,18 @@ namespace platform
 // Throws platform::Failure naming the target, the file the user knows.
 void replaceFile(const QString &from, const QString &to);
 
+// Gives the file the target's name only while no file has that name (a hard link, else a rename
+// that never replaces, where the file system has no hard links) and flushes the target's folder.
+// Returns false, the target untouched, when a file has the name already. The file may keep its
+// first name too: the caller removes it. Throws platform::Failure naming the target.
+bool nameWithoutReplacing(const QString &from, const QString &to);
+
 // Flushes the folder's entries (names created, renamed or removed in it) to the disk.
 void syncFolder(const QString &folder);
+
+// The file that a write through the path reaches: the path itself, or the end of the chain of
+// symbolic links it names (a relative link read from its own folder), which may not exist yet.
+// Throws platform::Failure naming the path when a link cannot be read or the chain loops.
+QString linkEnd(const QString &path);
 
 } // namespace platform

@@ -75,11 +75,16 @@ PendingFile::~PendingFile()
     ::close(m_descriptor);
 }
 
-void PendingFile::takePermissionsOf(const QString &path)
+bool PendingFile::takePermissionsOf(const QString &path)
 {
     struct stat info;
-    if (::stat(platform::nativePath(path).constData(), &info) == 0)
-        ::fchmod(m_descriptor, info.st_mode & 07777);
+    if (::stat(platform::nativePath(path).constData(), &info) != 0)
+        return true;
+    // Before the bits: a change of owner or group clears the set-id ones.
+    const bool groupGiven = ::fchown(m_descriptor, info.st_uid, info.st_gid) == 0 ||
+                            ::fchown(m_descriptor, uid_t(-1), info.st_gid) == 0;
+    ::fchmod(m_descriptor, info.st_mode & 07777);
+    return groupGiven;
 }
 
 void PendingFile::write(const QByteArray &bytes)
@@ -100,6 +105,15 @@ void PendingFile::replaceFinal()
     flush();
     platform::replaceFile(m_temporaryPath, m_finalPath);
     closeNamed();
+}
+
+bool PendingFile::nameIfFree()
+{
+    flush();
+    if (!platform::nameWithoutReplacing(m_temporaryPath, m_finalPath))
+        return false;
+    // A hard link leaves the temporary's name on the named file: the destructor removes it.
+    return true;
 }
 
 QStringList PendingFile::leftoversOf(const QString &finalPath)
@@ -133,17 +147,6 @@ void PendingFile::closeNamed()
 {
     ::close(m_descriptor);
     m_descriptor = -1;
-}
-
-void writeWholeFile(const QString &path, const QByteArray &bytes)
-{
-    QString target = platform::resolveCase(path);
-    if (const QFileInfo link(target); link.isSymLink() && link.exists())
-        target = link.canonicalFilePath();
-    PendingFile file(target);
-    file.takePermissionsOf(target);
-    file.write(bytes);
-    file.replaceFinal();
 }
 
 } // namespace storage
