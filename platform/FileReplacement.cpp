@@ -33,12 +33,6 @@ std::optional<QString> linkText(const QString &path)
     return QFile::decodeName(QByteArray(target, length));
 }
 
-// Hard links are missing on some shared file systems.
-bool withoutHardLinks(int error)
-{
-    return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK;
-}
-
 } // namespace
 
 void syncFolder(const QString &folder)
@@ -61,19 +55,19 @@ void replaceFile(const QString &from, const QString &to)
     syncFolder(parentPath(to, kSyntax));
 }
 
-bool nameWithoutReplacing(const QString &from, const QString &to)
+int renameWithoutReplacing(const QString &from, const QString &to)
 {
     const QByteArray source = nativePath(from);
     const QByteArray target = nativePath(to);
-    int result = ::link(source.constData(), target.constData());
-    if (result != 0 && withoutHardLinks(errno))
-        result = ::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
-    if (result != 0 && errno == EEXIST)
-        return false;
-    if (result != 0)
-        throw fileFailure(QStringLiteral("Impossible de créer"), to, errno);
-    syncFolder(parentPath(to, kSyntax));
-    return true;
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // The file system cannot refuse a replacement by itself: a link fails on an existing name.
+    if (::link(source.constData(), target.constData()) != 0)
+        return errno;
+    ::unlink(source.constData());
+    return 0;
 }
 
 QString linkEnd(const QString &path)

@@ -10,11 +10,10 @@ namespace platform
 // Throws platform::Failure naming the target, the file the user knows.
 void replaceFile(const QString &from, const QString &to);
 
-// Gives the file the target's name only while no file has that name (a hard link, else a rename
-// that never replaces, where the file system has no hard links) and flushes the target's folder.
-// Returns false, the target untouched, when a file has the name already. The file may keep its
-// first name too: the caller removes it. Throws platform::Failure naming the target.
-bool nameWithoutReplacing(const QString &from, const QString &to);
+// Renames the file to the target only while no file has that name: a rename that never replaces,
+// else, where the file system cannot refuse by itself, a hard link and the first name removed.
+// Host paths, used as given. Returns 0, or the system's error number (EEXIST: a file has it).
+int renameWithoutReplacing(const QString &from, const QString &to);
 
 // Flushes the folder's entries (names created, renamed or removed in it) to the disk.
 void syncFolder(const QString &folder);

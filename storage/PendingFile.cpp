@@ -110,9 +110,13 @@ void PendingFile::replaceFinal()
 bool PendingFile::nameIfFree()
 {
     flush();
-    if (!platform::nameWithoutReplacing(m_temporaryPath, m_finalPath))
+    const int error = platform::renameWithoutReplacing(m_temporaryPath, m_finalPath);
+    if (error == EEXIST)
         return false;
-    // A hard link leaves the temporary's name on the named file: the destructor removes it.
+    if (error != 0)
+        throw saveFailure(m_finalPath, error);
+    platform::syncFolder(platform::parentPath(m_finalPath, kSyntax));
+    closeNamed();
     return true;
 }
 
