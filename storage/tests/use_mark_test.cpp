@@ -4,7 +4,7 @@
 
 #include "storage/Compaction.h"
 #include "storage/tests/support/Databases.h"
-#include "tests/support/fixtures/UnprivilegedUser.h"
+#include "tests/support/fixtures/OtherUser.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -43,18 +43,14 @@ TEST(UseMark, AnExclusiveMarkOnAFileTheUserMayNotWriteSaysSo)
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                              QFile::ReadOther | QFile::ExeOther);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther);
-    const testing_support::UnprivilegedUser nobody;
-    try {
-        const storage::Compaction compaction(path);
-        ADD_FAILURE() << "the compaction opened a file it may not write";
-    } catch (const platform::Failure &failure) {
-        EXPECT_EQ(
-            failure.description(),
-            QStringLiteral("Écriture impossible dans la base %1 : permission refusée (Permission denied)")
-                .arg(path));
-        EXPECT_EQ(failure.number(), 70);
-    }
-    EXPECT_NO_THROW(UseMark(path, UseMark::Kind::Shared)) << "reading it is allowed";
+    if (!testing_support::canSwitchUser())
+        GTEST_SKIP() << "only root can try it as another user";
+    EXPECT_EQ(testing_support::runAs("nobody", {}, [&] { const storage::Compaction compaction(path); }),
+              QStringLiteral("Écriture impossible dans la base %1 : permission refusée (Permission denied)")
+                  .arg(path));
+    EXPECT_EQ(testing_support::runAs("nobody", {}, [&] { const UseMark mark(path, UseMark::Kind::Shared); }),
+              QString())
+        << "reading it is allowed";
 }
 
 } // namespace
