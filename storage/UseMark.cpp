@@ -6,7 +6,9 @@
 #include "platform/FileFailure.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace storage
 {
@@ -34,6 +36,13 @@ UseMark::UseMark(const QString &path, Kind kind)
         marks::keepOrClose(m_key, m_descriptor);
         if (heldHere || error == EAGAIN || error == EACCES)
             throw inUseFailure(path);
+        // The file could only be opened for reading: say why it cannot be written.
+        if (error == EBADF && kind == Kind::Exclusive)
+            throw platform::fileFailure(
+                QStringLiteral("Écriture impossible dans la base"), path,
+                ::faccessat(AT_FDCWD, platform::nativePath(path).constData(), W_OK, AT_EACCESS) != 0
+                    ? errno
+                    : EACCES);
         throw platform::fileFailure(QStringLiteral("Impossible de verrouiller"), path, error);
     }
     marks::addMark(m_key);
