@@ -8,7 +8,9 @@
 #include <QDeadlineTimer>
 #include <QThread>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace storage
 {
@@ -57,6 +59,13 @@ UseMark::UseMark(const QString &path, Kind kind, int waitMilliseconds)
         marks::keepOrClose(m_key, m_descriptor);
         if (isConflict(refusal))
             throw inUseFailure(path);
+        // The file could only be opened for reading: say why it cannot be written.
+        if (refusal == EBADF && kind == Kind::Exclusive)
+            throw platform::fileFailure(
+                QStringLiteral("Écriture impossible dans la base"), path,
+                ::faccessat(AT_FDCWD, platform::nativePath(path).constData(), W_OK, AT_EACCESS) != 0
+                    ? errno
+                    : EACCES);
         throw platform::fileFailure(QStringLiteral("Impossible de verrouiller"), path, refusal);
     }
     marks::addMark(m_key);

@@ -1,6 +1,7 @@
 #include "ui/Label.h"
 
 #include "ui/CaptionRoom.h"
+#include "ui/PlainText.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -68,7 +69,7 @@ private:
 Label::Label(Form &form, const ControlDesign &design)
     : Control(form, design, ControlKind::Label, new CaptionLabel(parentWidget(form, design)))
 {
-    label()->setTextFormat(Qt::PlainText);
+    setPlainText(*label(), QString());
     label()->setWordWrap(true);
     label()->setAlignment(toQtAlignment(m_alignment));
 }
@@ -85,7 +86,7 @@ QString Label::text() const
 
 void Label::setText(const QString &text)
 {
-    label()->setText(text);
+    setPlainText(*label(), text);
 }
 
 void Label::setAlignment(Alignment alignment)

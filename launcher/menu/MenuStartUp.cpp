@@ -55,10 +55,14 @@ void hideMissingTools(MenuForm &form, const QString &programFolder)
 QString translationFolder(storage::Database &folderTable)
 {
     const std::optional<storage::FolderRow> first = storage::firstFolderRow(folderTable);
+    // The original's numbers and texts, then what names the file and the table to mend.
+    const QString where =
+        QStringLiteral("table %1 de la base %2").arg(storage::kFolderTable, folderTable.path());
     if (!first)
-        throw platform::Failure(QStringLiteral("Aucun enregistrement en cours."), 3021);
+        throw platform::Failure(QStringLiteral("Aucun enregistrement en cours. (%1, vide)").arg(where), 3021);
     if (!first->path)
-        throw platform::Failure(QStringLiteral("Utilisation incorrecte de Null"), 94);
+        throw platform::Failure(
+            QStringLiteral("Utilisation incorrecte de Null (TPATH_PATH de la première ligne, %1)").arg(where), 94);
     return *first->path;
 }
 

@@ -6,12 +6,14 @@
 
 #include "storage/tests/support/Databases.h"
 #include "tests/support/fixtures/HeldCompaction.h"
+#include "tests/support/fixtures/OtherUser.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using storage::Access;
 using storage::Compaction;
@@ -98,6 +100,8 @@ TEST_F(CompactionTest, CopyReplacesTheTargetOnlyWhenAsked)
 {
     storage_testing::writeFile(backup, "old backup");
     ASSERT_TRUE(QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    ASSERT_EQ(
+        ::chown(qPrintable(source), testing_support::userId("daemon"), testing_support::groupId("staff")), 0);
     const QByteArray before = fileBytes(source);
     {
         Compaction compaction(source);
@@ -110,6 +114,8 @@ TEST_F(CompactionTest, CopyReplacesTheTargetOnlyWhenAsked)
     EXPECT_EQ(filesInFolder(), QStringList({"TORBSTOC.BAKMDB", "TORBSTOC.MDB"}));
     EXPECT_EQ(QFileInfo(backup).size(), before.size());
     EXPECT_EQ(QFile::permissions(backup), QFile::permissions(source));
+    EXPECT_EQ(QFileInfo(backup).ownerId(), testing_support::userId("daemon"));
+    EXPECT_EQ(QFileInfo(backup).groupId(), testing_support::groupId("staff"));
     EXPECT_EQ(rows(backup), rows(source));
     EXPECT_LT(QFileInfo(source).size(), before.size());
 }

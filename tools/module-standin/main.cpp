@@ -1,4 +1,5 @@
 #include "tools/modules/StandInTexts.h"
+#include "ui/PlainText.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,8 +13,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString programName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 
-    QLabel window(tools::standInText(programName, QDir::currentPath()));
-    window.setWindowTitle(tools::standInTitle(programName));
+    QLabel window;
+    ui::setPlainText(window, tools::standInText(programName, QDir::currentPath()));
+    window.setWindowTitle(ui::plainWindowTitle(tools::standInTitle(programName)));
     window.setMargin(24);
     window.setMinimumSize(480, 160);
     window.show();

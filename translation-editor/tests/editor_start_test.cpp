@@ -1,7 +1,9 @@
 #include "translation-editor/EditorStart.h"
 
 #include "tests/support/fixtures/SchemaFiles.h"
+#include "tests/support/fixtures/WatchedFifo.h"
 #include "translation-editor/tests/support/EditorInstallation.h"
+#include "ui/testing/AnsweredQtBoxes.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QFile>
@@ -74,6 +76,22 @@ TEST_F(EditorStartTest, AsksForTheFolderWhenTheDatabaseIsNotThere)
     ASSERT_EQ(m_dialogs.shown().size(), 1u);
     EXPECT_EQ(m_dialogs.shown()[0].title, QStringLiteral("Accés à la base"));
     EXPECT_EQ(m_dialogs.shown()[0].defaultText, elsewhere);
+}
+
+// A folder row that any user may edit: the real boxes show it as it stands and never read the
+// picture it names.
+TEST_F(EditorStartTest, TheFolderQuestionAndItsAnswerShowTheFolderAsPlainText)
+{
+    const testing_support::WatchedFifo fifo;
+    const QString folder = QStringLiteral("<b>Dossier</b> <img src=\"%1\">/").arg(fifo.path());
+    changeFolderTable(QStringLiteral("UPDATE TPATH SET TPATH_PATH = ? WHERE TPATH_NUM = 1"), {folder});
+    const ui::testing::AnsweredQtBoxes boxes(ui::Answer::Ok);
+
+    EXPECT_FALSE(peluvar::findTranslationDatabase(m_installation.data(), ui::dialogs()));
+    EXPECT_EQ(boxes.shown(),
+              QStringList({PathPrompt, folder + QStringLiteral("BDTRAD.MDB introuvable ...")}));
+    EXPECT_EQ(boxes.offered(), QStringList{folder});
+    EXPECT_EQ(fifo.readers(), 0) << "a box opened the pipe";
 }
 
 TEST_F(EditorStartTest, CancellingThePathQuestionFindsTheDatabaseOfTheCurrentFolder)
