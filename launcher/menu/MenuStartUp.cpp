@@ -54,18 +54,16 @@ void hideMissingTools(MenuForm &form, const QString &programFolder)
 
 QString translationFolder(storage::Database &folderTable)
 {
-    storage::TableCursor tpath = folderTable.openTable(storage::kFolderTable, storage::Access::ReadOnly);
+    const std::optional<storage::FolderRow> first = storage::firstFolderRow(folderTable);
     // The original's numbers and texts, then what names the file and the table to mend.
     const QString where =
         QStringLiteral("table %1 de la base %2").arg(storage::kFolderTable, folderTable.path());
-    if (tpath.atEnd())
+    if (!first)
         throw platform::Failure(QStringLiteral("Aucun enregistrement en cours. (%1, vide)").arg(where), 3021);
-    const QVariant path = tpath.value(QStringLiteral("TPATH_PATH"));
-    if (path.isNull())
+    if (!first->path)
         throw platform::Failure(
-            QStringLiteral("Utilisation incorrecte de Null (TPATH_PATH de la première ligne, %1)").arg(where),
-            94);
-    return path.toString();
+            QStringLiteral("Utilisation incorrecte de Null (TPATH_PATH de la première ligne, %1)").arg(where), 94);
+    return *first->path;
 }
 
 void styleButtons(MenuForm &form)

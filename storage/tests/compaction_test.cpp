@@ -2,8 +2,10 @@
 #include "storage/Database.h"
 #include "storage/ErrorNumbers.h"
 #include "storage/InUse.h"
+#include "storage/UseMark.h"
 
 #include "storage/tests/support/Databases.h"
+#include "tests/support/fixtures/HeldCompaction.h"
 #include "tests/support/fixtures/OtherUser.h"
 
 #include <QDir>
@@ -16,6 +18,7 @@
 using storage::Access;
 using storage::Compaction;
 using storage::Database;
+using storage::UseMark;
 using storage_testing::fileBytes;
 using testing_support::TempFolder;
 
@@ -160,6 +163,23 @@ TEST_F(CompactionTest, SourceStaysInUseWhileTheCompactionLives)
     compaction.reset();
     EXPECT_FALSE(storage::isInUse(source));
     Database::open(source).execute(QStringLiteral("INSERT INTO T VALUES ('k', 'v')"));
+}
+
+// A program that starts while another program compacts its database waits for it as for a busy
+// file, then goes on; only past the bound is it told that the database is in use.
+TEST_F(CompactionTest, AnotherProgramsCompactionIsWaitedForUpToTheBusyBound)
+{
+    {
+        const testing_support::HeldCompaction compaction(source, 300);
+        Database::open(source).execute(QStringLiteral("INSERT INTO T VALUES ('k', 'v')"));
+    }
+    const testing_support::HeldCompaction compaction(source, 60000);
+    try {
+        const UseMark mark(source, UseMark::Kind::Shared, 50);
+        ADD_FAILURE() << "marked while compacted";
+    } catch (const platform::Failure &failure) {
+        EXPECT_EQ(failure.number(), storage::DatabaseInUse);
+    }
 }
 
 TEST_F(CompactionTest, MissingOrBrokenSourceFailsLeavingNothing)

@@ -1,5 +1,6 @@
 #include "translation-editor/EditorStart.h"
 
+#include "tests/support/fixtures/SchemaFiles.h"
 #include "tests/support/fixtures/WatchedFifo.h"
 #include "translation-editor/tests/support/EditorInstallation.h"
 #include "ui/testing/AnsweredQtBoxes.h"
@@ -41,6 +42,26 @@ TEST_F(EditorStartTest, FindsTheDatabaseInTheFolderOfTheFirstTpathRowWithoutAski
     EXPECT_TRUE(m_dialogs.shown().empty());
     EXPECT_EQ(peluvar::captionWithDatabase(QStringLiteral("Saisie des traductions"), found->folder),
               QStringLiteral("Saisie des traductions (%1/BDTRAD.MDB)").arg(m_installation.databases()));
+}
+
+TEST(EditorStartOnAPlainTable, TakesTheRowStoredFirstAsTheLauncherDoesWhateverItsKey)
+{
+    tools::SampleOptions options = editor_testing::withoutPrograms();
+    options.schemaFolder = testing_support::bareSchemaFolder();
+    EditorInstallation installation(options);
+    storage::Database folders = storage::Database::open(installation.data() + QStringLiteral("/DBPATH.MDB"));
+    folders.execute(QStringLiteral("DELETE FROM TPATH"));
+    const QString insert =
+        QStringLiteral("INSERT INTO TPATH (TPATH_NUM, TPATH_PROD, TPATH_PATH) VALUES (?, ?, ?)");
+    folders.execute(insert, {2, QStringLiteral("TORBTRAD"), installation.databases() + QLatin1Char('/')});
+    folders.execute(
+        insert, {1, QStringLiteral("MODELES"), installation.installation().templates() + QLatin1Char('/')});
+    ScriptedDialogs dialogs;
+
+    const auto found = peluvar::findTranslationDatabase(installation.data(), dialogs);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->path, installation.translationDatabase());
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(EditorStartTest, AsksForTheFolderWhenTheDatabaseIsNotThere)
