@@ -1,6 +1,6 @@
 #include "tools/modules/StandInTexts.h"
+#include "ui/Application.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -9,7 +9,7 @@
 // link or a copy), so one program serves every module folder.
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     const QString programName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 
     QLabel window(tools::standInText(programName, QDir::currentPath()));
