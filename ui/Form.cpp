@@ -1,6 +1,7 @@
 #include "ui/Form.h"
 
 #include "ui/FormWindow.h"
+#include "ui/FramelessWindow.h"
 #include "ui/MenuEntry.h"
 #include "ui/Program.h"
 #include "ui/StatusBar.h"
@@ -106,7 +107,7 @@ void Form::applyWindowFlags()
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint;
     else if (m_border == BorderStyle::None)
-        flags |= Qt::FramelessWindowHint;
+        flags |= framelessWindowFlags();
     m_window->setWindowFlags(flags);
     if (shown)
         m_window->show();
