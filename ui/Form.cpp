@@ -1,7 +1,6 @@
 #include "ui/Form.h"
 
 #include "ui/FormWindow.h"
-#include "ui/FramelessWindow.h"
 #include "ui/MenuEntry.h"
 #include "ui/Program.h"
 #include "ui/StatusBar.h"
@@ -107,7 +106,7 @@ void Form::applyWindowFlags()
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint;
     else if (m_border == BorderStyle::None)
-        flags |= framelessWindowFlags();
+        flags |= Qt::FramelessWindowHint;
     m_window->setWindowFlags(flags);
     if (shown)
         m_window->show();

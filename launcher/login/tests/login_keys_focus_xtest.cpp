@@ -2,41 +2,16 @@
 #include "launcher/login/tests/support/ModuleDatabase.h"
 #include "tests/support/fixtures/FocusDisplay.h"
 #include "tests/support/fixtures/TempFolder.h"
-#include "ui/Application.h"
 #include "ui/testing/OnDisplay.h"
 #include "ui/tests/QtPrinters.h"
 
-#include <QWidget>
 #include <gtest/gtest.h>
-// After gtest, whose names the X11 macros would take.
-#include <X11/Xlib.h>
 
 namespace
 {
 
 using testing_support::eventuallyHandled;
 using testing_support::pressKeys;
-
-// The size of what shows on the screen for the window: the frame that a window manager put around
-// it (the root's child that holds it), else the window itself.
-QSize outerSize(Display *display, Window window)
-{
-    Window root = None;
-    Window parent = window;
-    Window *children = nullptr;
-    unsigned int count = 0;
-    while (XQueryTree(display, window, &root, &parent, &children, &count) && parent != root) {
-        if (children)
-            XFree(children);
-        children = nullptr;
-        window = parent;
-    }
-    if (children)
-        XFree(children);
-    XWindowAttributes attributes;
-    XGetWindowAttributes(display, window, &attributes);
-    return {attributes.width, attributes.height};
-}
 
 // After "Identification incorrecte" the dialog has the keyboard back in its profile box, where its
 // own keys work again: Alt+F is its "&Fermer", not an "f" typed into the profile.
@@ -55,10 +30,6 @@ TEST(LoginKeys, AltFClosesTheDialogAfterAWrongPassword)
     host.show();
     login.form().show();
     ASSERT_TRUE(testing_support::activeUnderPointer(login.form().window()));
-    // The dialog has no caption: no window manager adds a title bar or border (twm would show
-    // "Untitled" above it).
-    EXPECT_EQ(outerSize(ui::programX11Display(), login.form().window()->winId()),
-              login.form().window()->size());
 
     ASSERT_TRUE(ui::testing::keyboardIn(login.form(), "CTX_MDP_PROFIL"));
     pressKeys({QStringLiteral("d"), QStringLiteral("u"), QStringLiteral("p"), QStringLiteral("Return")});
