@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the sample run need; does nothing when all are there.
 # qt6-translations-l10n gives the toolkit's own French texts (dialog buttons). The tests run the
-# launcher under twm (whose title font is in xfonts-75dpi) and openbox as well as under no window manager.
+# launcher under twm (whose title font is in xfonts-75dpi) and openbox as well as under no window manager,
+# and on a Wayland desktop (weston with XWayland, Qt's Wayland plugin installed as on Debian's desktop).
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
@@ -11,6 +12,7 @@ packages=(
   qt6-translations-l10n
   xvfb xauth x11-utils xdotool imagemagick fonts-liberation
   twm xfonts-75dpi openbox
+  weston xwayland qt6-wayland
   xdg-utils
 )
 missing=()

@@ -1,7 +1,7 @@
 #include "tools/modules/StandInTexts.h"
+#include "ui/Application.h"
 #include "ui/PlainText.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -10,7 +10,7 @@
 // link or a copy), so one program serves every module folder.
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     const QString programName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 
     QLabel window;
