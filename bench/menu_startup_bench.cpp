@@ -5,6 +5,8 @@
 #include "storage/Database.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -154,9 +156,28 @@ struct Program {
 XvfbDisplay *display = nullptr;
 std::map<std::string, Program> programs;
 std::map<std::string, std::vector<double>> samples;
+std::map<std::string, std::vector<double>> processorSamples;
 
-// Seconds from the start of the program to its window drawn.
-double startUp(const Program &program)
+// Seconds of processor time that a process's threads have had so far (the scheduler's own count, in
+// nanoseconds): unlike the time to the window, a busy machine hardly changes it.
+double processorSeconds(qint64 pid)
+{
+    double seconds = 0;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile schedstat(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (schedstat.open(QIODevice::ReadOnly))
+            seconds += schedstat.readAll().split(' ').value(0).toDouble() / 1e9;
+    }
+    return seconds;
+}
+
+struct StartUp {
+    double seconds;          // from the start of the program to its window drawn
+    double processorSeconds; // the program's own processor time until then
+};
+
+StartUp startUp(const Program &program)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -169,9 +190,10 @@ double startUp(const Program &program)
     if (!process.waitForStarted() || !display->waitForWindowDrawnBy(process.processId()))
         throw std::runtime_error("no window from " + program.path.toStdString());
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+    const double processor = processorSeconds(process.processId());
     process.kill();
     process.waitForFinished();
-    return elapsed.count();
+    return {elapsed.count(), processor};
 }
 
 const std::vector<std::string> programNames{"bare", "french", "language1"};
@@ -187,9 +209,10 @@ void BM_StartUpRounds(benchmark::State &state)
         double seconds = 0;
         for (std::size_t k = 0; k < programNames.size(); ++k) {
             const std::string &name = programNames[(round + k) % programNames.size()];
-            const double one = startUp(programs.at(name));
-            samples[name].push_back(one);
-            seconds += one;
+            const StartUp one = startUp(programs.at(name));
+            samples[name].push_back(one.seconds);
+            processorSamples[name].push_back(one.processorSeconds);
+            seconds += one.seconds;
         }
         ++round;
         state.SetIterationTime(seconds);
@@ -253,5 +276,12 @@ int main(int argc, char **argv)
                 median(samples["language1"]) * 1000);
     std::printf("ratio French / bare:     %.2f (floor 1.10)\n", median(samples["french"]) / bare);
     std::printf("ratio language 1 / bare: %.2f (floor 1.5)\n", median(samples["language1"]) / bare);
+    const double bareProcessor = median(processorSamples["bare"]);
+    std::printf(
+        "median processor time until then: bare %.1f ms, French %.1f ms (ratio %.2f), language 1 %.1f ms "
+        "(ratio %.2f)\n",
+        bareProcessor * 1000, median(processorSamples["french"]) * 1000,
+        median(processorSamples["french"]) / bareProcessor, median(processorSamples["language1"]) * 1000,
+        median(processorSamples["language1"]) / bareProcessor);
     return 0;
 }
