@@ -2,6 +2,7 @@
 
 #include "platform/CaseResolution.h"
 #include "platform/FileFailure.h"
+#include "platform/FileReplacement.h"
 #include "platform/PathRules.h"
 
 #include <QFile>
@@ -86,20 +87,8 @@ void deleteFile(const QString &path)
 
 void renameFile(const QString &from, const QString &to)
 {
-    const QByteArray source = nativePath(resolveCase(from));
-    const QByteArray target = nativePath(resolveCase(to));
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return;
-    int error = errno;
-    if (error == EINVAL || error == ENOSYS) {
-        // The file system cannot refuse a replacement by itself: a link fails on an existing name.
-        if (::link(source.constData(), target.constData()) == 0) {
-            ::unlink(source.constData());
-            return;
-        }
-        error = errno;
-    }
-    throw fileFailure(QStringLiteral("Impossible de renommer %1 en").arg(from), to, error);
+    if (const int error = renameWithoutReplacing(resolveCase(from), resolveCase(to)))
+        throw fileFailure(QStringLiteral("Impossible de renommer %1 en").arg(from), to, error);
 }
 
 void linkFile(const QString &existing, const QString &newName)

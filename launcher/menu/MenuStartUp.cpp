@@ -11,6 +11,7 @@
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "storage/Database.h"
+#include "storage/FolderTable.h"
 
 #include <variant>
 
@@ -53,13 +54,16 @@ void hideMissingTools(MenuForm &form, const QString &programFolder)
 
 QString translationFolder(storage::Database &folderTable)
 {
-    storage::TableCursor tpath = folderTable.openTable(QStringLiteral("TPATH"), storage::Access::ReadOnly);
-    if (tpath.atEnd())
-        throw platform::Failure(QStringLiteral("Aucun enregistrement en cours."), 3021);
-    const QVariant path = tpath.value(QStringLiteral("TPATH_PATH"));
-    if (path.isNull())
-        throw platform::Failure(QStringLiteral("Utilisation incorrecte de Null"), 94);
-    return path.toString();
+    const std::optional<storage::FolderRow> first = storage::firstFolderRow(folderTable);
+    // The original's numbers and texts, then what names the file and the table to mend.
+    const QString where =
+        QStringLiteral("table %1 de la base %2").arg(storage::kFolderTable, folderTable.path());
+    if (!first)
+        throw platform::Failure(QStringLiteral("Aucun enregistrement en cours. (%1, vide)").arg(where), 3021);
+    if (!first->path)
+        throw platform::Failure(
+            QStringLiteral("Utilisation incorrecte de Null (TPATH_PATH de la première ligne, %1)").arg(where), 94);
+    return *first->path;
 }
 
 void styleButtons(MenuForm &form)
