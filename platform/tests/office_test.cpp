@@ -64,7 +64,7 @@ TEST_F(OfficeTest, WithoutLibreOfficeNoInstanceCanBeCreated)
 {
     platform::LibreOffice office(m_starter, m_folder.path());
     try {
-        office.createApplication();
+        office.createApplication({});
         FAIL() << "an instance was created";
     } catch (const platform::Failure &failure) {
         EXPECT_EQ(failure.number(), 429);
@@ -80,7 +80,7 @@ TEST_F(OfficeTest, OpeningStartsLibreOfficeOnTheFileItselfFoundIgnoringCase)
     const QString soffice = program("bin/soffice");
     const QString document = m_folder.write("modeles/facgen2.dot");
     platform::LibreOffice office(m_starter, m_folder.path("bin"));
-    const std::unique_ptr<platform::OfficeApplication> application = office.createApplication();
+    const std::unique_ptr<platform::OfficeApplication> application = office.createApplication({});
 
     application->openDocument(m_folder.path("modeles/FACGEN2.DOT"));
     application->setVisible(true);
