@@ -40,6 +40,18 @@ public:
         });
     }
 
+    // The program ends: its helpers end with it, their instances stay with the user.
+    ~HelperLink() override
+    {
+        m_process.disconnect(this);
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+    HelperLink(const HelperLink &) = delete;
+    HelperLink &operator=(const HelperLink &) = delete;
+
     void call(const QJsonObject &member)
     {
         m_pending.push_back(member);
