@@ -9,6 +9,7 @@
 import fcntl
 import json
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -122,6 +123,8 @@ class Instance:
                 return resolver.resolve(url)
             except Exception:
                 if self.process.poll() is not None or time.monotonic() > deadline:
+                    if self.process.poll() is None:
+                        os.killpg(self.process.pid, signal.SIGKILL)  # its own session: it and its children
                     raise Refused(CANNOT_START, "Le traitement de texte n'a pas pu être démarré.")
                 time.sleep(0.05)
 

@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 namespace
 {
@@ -37,8 +38,9 @@ const QString &profilesFolder()
     return path;
 }
 
-// The LibreOffice processes that show windows on the profiles of this run, by process id.
-QList<qint64> instances()
+// The processes of the instances on the profiles of this run (their launchers too, with
+// launchers set), by process id.
+QList<qint64> instances(bool launchers = false)
 {
     QList<qint64> found;
     for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
@@ -46,7 +48,7 @@ QList<qint64> instances()
         if (!commandLine.open(QIODevice::ReadOnly))
             continue;
         const QList<QByteArray> arguments = commandLine.readAll().split('\0');
-        if (arguments.first().endsWith("soffice.bin") && arguments.size() > 1 &&
+        if ((launchers || arguments.first().endsWith("soffice.bin")) && arguments.size() > 1 &&
             arguments.at(1).contains(QUrl::fromLocalFile(profilesFolder()).toEncoded()))
             found.append(entry.toLongLong());
     }
@@ -64,6 +66,22 @@ QString windowsNamed(const QString &pattern)
     return xdotool({"search", "--name", pattern, "getwindowname", "%@"});
 }
 
+// The activation on the display, counted: a test knows when the last opening has been reached.
+class CountedActivator : public platform::WindowActivator
+{
+public:
+    bool activate(qint64 processId) override
+    {
+        ++activations;
+        return m_display.activate(processId);
+    }
+
+    int activations = 0;
+
+private:
+    platform::X11WindowActivator m_display;
+};
+
 class TemplateOfficeTest : public templates_testing::TemplateInstallation
 {
 protected:
@@ -80,16 +98,18 @@ protected:
     ~TemplateOfficeTest() override
     {
         m_form.discard();
-        for (const qint64 instance : instances())
-            ::kill(static_cast<pid_t>(instance), SIGKILL);
-        EXPECT_TRUE(eventually([] { return instances().isEmpty(); }));
+        // The whole session of each instance: its launcher would start a killed one again.
+        for (const qint64 instance : instances(true))
+            ::kill(-::getpgid(static_cast<pid_t>(instance)), SIGKILL);
+        EXPECT_TRUE(eventually([] { return instances(true).isEmpty(); }));
     }
 
-    // Opens the template from the window and waits for its document to have the keyboard; gives
-    // the instance's process id.
+    // Opens the template from the window and waits for its document to have the keyboard and for
+    // the members to be reached; gives the instance's process id.
     qint64 open(const QString &name)
     {
         const QList<qint64> before = instances();
+        const int activations = m_activator.activations;
         m_form.templateList().setText(name);
         m_form.openButton().click();
         const QString title = name + " - LibreOffice Writer";
@@ -101,6 +121,7 @@ protected:
         const qint64 instance = started.value(0);
         EXPECT_TRUE(eventually([&] { return focusedProcess() == instance; }))
             << "the keyboard is with " << focusedProcess() << ", not " << instance;
+        EXPECT_TRUE(eventually([&] { return m_activator.activations > activations; }));
         return instance;
     }
 
@@ -113,7 +134,7 @@ protected:
     XvfbServer m_server;
     WindowManager m_manager;
     platform::SystemProcessStarter m_starter;
-    platform::X11WindowActivator m_activator;
+    CountedActivator m_activator;
     platform::UnoOffice m_unoOffice;
     FModarin m_form;
 };
@@ -169,8 +190,8 @@ TEST_F(TemplateOfficeTest, QuitterQuitsTheLatestInstanceAndLeavesTheFirst)
 // The user closed LibreOffice: Quitter skips it silently.
 TEST_F(TemplateOfficeTest, QuitterSkipsAnInstanceTheUserClosed)
 {
-    const qint64 instance = open("AVOIRS.DOT");
-    ::kill(static_cast<pid_t>(instance), SIGKILL);
+    open("AVOIRS.DOT");
+    xdotool({"key", "ctrl+q"});
     ASSERT_TRUE(eventually([] { return instances().isEmpty(); }));
 
     quitAndWaitForTheEnd();
