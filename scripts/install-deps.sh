@@ -2,6 +2,8 @@
 # Installs the Debian 12 packages the build, the tests and the sample run need; does nothing when all are there.
 # qt6-translations-l10n gives the toolkit's own French texts (dialog buttons). The tests run the
 # launcher under twm (whose title font is in xfonts-75dpi) and openbox as well as under no window manager.
+# The template manager opens its templates in LibreOffice Writer (French texts), driven through
+# python3-uno.
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
@@ -12,6 +14,7 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick fonts-liberation
   twm xfonts-75dpi openbox
   xdg-utils
+  libreoffice-writer libreoffice-l10n-fr python3-uno
 )
 missing=()
 for p in "${packages[@]}"; do
