@@ -126,7 +126,7 @@ class Instance:
                     if self.process.poll() is None:
                         os.killpg(self.process.pid, signal.SIGKILL)  # its own session: it and its children
                     raise Refused(CANNOT_START, "Le traitement de texte n'a pas pu être démarré.")
-                time.sleep(0.05)
+                time.sleep(0.01)
 
     def service(self, name):
         return self.context.ServiceManager.createInstanceWithContext(name, self.context)
