@@ -7,9 +7,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,42 +82,12 @@ void deleteFile(const QString &path)
         throw fileFailure(QStringLiteral("Impossible de supprimer"), path, errno);
 }
 
-void renameFile(const QString &from, const QString &to)
-{
-    const QByteArray source = nativePath(resolveCase(from));
-    const QByteArray target = nativePath(resolveCase(to));
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return;
-    int error = errno;
-    if (error == EINVAL || error == ENOSYS) {
-        // The file system cannot refuse a replacement by itself: a link fails on an existing name.
-        if (::link(source.constData(), target.constData()) == 0) {
-            ::unlink(source.constData());
-            return;
-        }
-        error = errno;
-    }
-    throw fileFailure(QStringLiteral("Impossible de renommer %1 en").arg(from), to, error);
-}
-
 void linkFile(const QString &existing, const QString &newName)
 {
     if (::link(nativePath(resolveCase(existing)).constData(), nativePath(resolveCase(newName)).constData()) !=
         0)
         throw fileFailure(QStringLiteral("Impossible de donner à %1 le second nom").arg(existing), newName,
                           errno);
-}
-
-void syncFile(const QString &path)
-{
-    const int fd = ::open(nativePath(resolveCase(path)).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw fileFailure(QStringLiteral("Impossible d'ouvrir"), path, errno);
-    const int result = ::fsync(fd);
-    const int error = errno;
-    ::close(fd);
-    if (result != 0)
-        throw fileFailure(QStringLiteral("Impossible d'enregistrer sur le disque"), path, error);
 }
 
 QString currentDirectory()

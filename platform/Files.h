@@ -30,14 +30,8 @@ bool isFolder(const QString &path);
 // Deletes the file; throws when it cannot be deleted (missing included).
 void deleteFile(const QString &path);
 
-// Renames the file; never replaces an existing target (throws instead, as for any failure).
-void renameFile(const QString &from, const QString &to);
-
 // A second name for an existing file; fails when the new name exists.
 void linkFile(const QString &existing, const QString &newName);
-
-// Flushes the file's contents to the disk.
-void syncFile(const QString &path);
 
 // The current directory as an absolute path, without a trailing "/" except at the root.
 QString currentDirectory();

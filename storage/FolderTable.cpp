@@ -17,7 +17,7 @@ std::optional<QString> nullableText(const QVariant &value)
 
 TableCursor openInKeyOrder(Database &database)
 {
-    TableCursor cursor = database.openTable(kFolderTable, Access::ReadOnly);
+    TableCursor cursor = database.openTable(kFolderTable);
     cursor.setIndex(kKeyIndex);
     return cursor;
 }

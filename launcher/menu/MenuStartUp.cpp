@@ -53,7 +53,7 @@ void hideMissingTools(MenuForm &form, const QString &programFolder)
 
 QString translationFolder(storage::Database &folderTable)
 {
-    storage::TableCursor tpath = folderTable.openTable(QStringLiteral("TPATH"), storage::Access::ReadOnly);
+    storage::TableCursor tpath = folderTable.openTable(QStringLiteral("TPATH"));
     if (tpath.atEnd())
         throw platform::Failure(QStringLiteral("Aucun enregistrement en cours."), 3021);
     const QVariant path = tpath.value(QStringLiteral("TPATH_PATH"));

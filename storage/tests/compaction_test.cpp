@@ -1,7 +1,7 @@
 #include "storage/Compaction.h"
 #include "storage/Database.h"
 #include "storage/ErrorNumbers.h"
-#include "storage/InUse.h"
+#include "storage/tests/support/InUse.h"
 
 #include "storage/tests/support/Databases.h"
 
@@ -152,7 +152,7 @@ TEST_F(CompactionTest, SourceStaysInUseWhileTheCompactionLives)
         }
     }
     compaction.reset();
-    EXPECT_FALSE(storage::isInUse(source));
+    EXPECT_FALSE(storage_testing::isInUse(source));
     Database::open(source).execute(QStringLiteral("INSERT INTO T VALUES ('k', 'v')"));
 }
 
