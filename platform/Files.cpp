@@ -3,6 +3,7 @@
 #include "platform/CaseResolution.h"
 #include "platform/FileFailure.h"
 #include "platform/PathRules.h"
+#include "platform/Wildcard.h"
 
 #include <QFile>
 #include <algorithm>

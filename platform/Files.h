@@ -19,10 +19,6 @@ QString fileMatches(const QString &pattern);
 // pattern ignoring case, sorted by name ignoring case. Throws when the folder cannot be read.
 QStringList listFiles(const QString &folder, const QString &pattern);
 
-// Whether the name matches the wildcard pattern ("*": any run of characters, "?": exactly one),
-// ignoring case.
-bool wildcardMatches(const QString &pattern, const QString &name);
-
 // Whether the path names an existing regular file / folder.
 bool isOrdinaryFile(const QString &path);
 bool isFolder(const QString &path);
