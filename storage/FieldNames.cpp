@@ -28,7 +28,7 @@ int FieldNames::position(const QString &name) const
 
 platform::Failure noCurrentRecordFailure()
 {
-    return platform::Failure(QStringLiteral("Aucun enregistrement en cours"), NoCurrentRecord);
+    return platform::Failure(QStringLiteral("Aucun enregistrement en cours."), NoCurrentRecord);
 }
 
 } // namespace storage

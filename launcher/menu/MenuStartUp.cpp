@@ -8,9 +8,10 @@
 #include "launcher/services/IniLines.h"
 #include "launcher/services/ParamsMenu.h"
 #include "launcher/services/UrlVoskerand.h"
-#include "platform/Failure.h"
 #include "platform/Files.h"
+#include "platform/RunTimeErrors.h"
 #include "storage/Database.h"
+#include "storage/FieldNames.h"
 
 #include <variant>
 
@@ -55,10 +56,10 @@ QString translationFolder(storage::Database &folderTable)
 {
     storage::TableCursor tpath = folderTable.openTable(QStringLiteral("TPATH"));
     if (tpath.atEnd())
-        throw platform::Failure(QStringLiteral("Aucun enregistrement en cours."), 3021);
+        throw storage::noCurrentRecordFailure();
     const QVariant path = tpath.value(QStringLiteral("TPATH_PATH"));
     if (path.isNull())
-        throw platform::Failure(QStringLiteral("Utilisation incorrecte de Null"), 94);
+        throw platform::invalidUseOfNull();
     return path.toString();
 }
 
@@ -80,7 +81,7 @@ template <class Setter> void applyColour(const services::Couleur &colour, Setter
     else if (const auto *number = std::get_if<qint32>(&colour))
         set(ui::ColourNumber(*number));
     else
-        throw platform::Failure(QStringLiteral("Incompatibilité de type"), 13);
+        throw platform::typeMismatch();
 }
 
 void paint(MenuForm &form, const services::SharedState &state)
