@@ -1,14 +1,20 @@
-// Launcher start-up, from the start of its process to its menu window mapped on the X display, against
-// a bare Qt window program measured the same way in the same run. Targets: ratio under 1.3 in French,
-// under 1.5 with language 1 and 50,000 translations.
+// Launcher start-up, from the start of its process to its menu window drawn on the X display, against
+// a bare Qt window program with one text button measured the same way in the same run (drawing text
+// loads fonts as a real window does). Floors: ratio 1.10 in French, 1.5 with language 1 and 50,000
+// translations.
 #include "storage/Database.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -32,6 +38,9 @@ int bareWindow(int argc, char **argv)
     QWidget window;
     window.setWindowTitle(QStringLiteral("bare"));
     window.resize(157, 700);
+    QVBoxLayout layout(&window);
+    QPushButton button(QStringLiteral("Quitter"));
+    layout.addWidget(&button);
     window.show();
     return app.exec();
 }
@@ -46,7 +55,14 @@ QString run(const QString &program, const QStringList &arguments)
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
-// An Xvfb of the benchmark's own, and a connection that sees every window mapped on its screen.
+// Windows of the programs started vanish with them, while requests about them may be under way.
+int ignoreXError(::Display *, XErrorEvent *)
+{
+    return 0;
+}
+
+// An Xvfb of the benchmark's own, and a connection that sees every window mapped on its screen and the
+// first drawing into it (a damage record on each new top-level window).
 class XvfbDisplay
 {
 public:
@@ -63,6 +79,10 @@ public:
         m_display = XOpenDisplay(m_name.constData());
         if (!m_display)
             throw std::runtime_error("no Xvfb display");
+        XSetErrorHandler(ignoreXError);
+        int damageError = 0;
+        if (!XDamageQueryExtension(m_display, &m_damageEvent, &damageError))
+            throw std::runtime_error("no DAMAGE extension on Xvfb");
         XSelectInput(m_display, DefaultRootWindow(m_display), SubstructureNotifyMask);
         m_pidAtom = XInternAtom(m_display, "_NET_WM_PID", False);
     }
@@ -76,16 +96,26 @@ public:
 
     const QByteArray &name() const { return m_name; }
 
-    // Waits for a window of the process to be mapped; false when none is within the bound.
-    bool waitForWindowOf(qint64 pid)
+    // Waits for a window of the process to be mapped and then drawn into; false when none is within
+    // the bound.
+    bool waitForWindowDrawnBy(qint64 pid)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+        Window mapped = None;
         while (std::chrono::steady_clock::now() < deadline) {
             while (XPending(m_display)) {
                 XEvent event;
                 XNextEvent(m_display, &event);
-                if (event.type == MapNotify && pidOf(event.xmap.window) == pid)
-                    return true;
+                if (event.type == CreateNotify) {
+                    XDamageCreate(m_display, event.xcreatewindow.window, XDamageReportNonEmpty);
+                } else if (event.type == MapNotify && mapped == None && pidOf(event.xmap.window) == pid) {
+                    mapped = event.xmap.window;
+                } else if (event.type == m_damageEvent + XDamageNotify) {
+                    const auto &damage = reinterpret_cast<const XDamageNotifyEvent &>(event);
+                    XDamageSubtract(m_display, damage.damage, None, None);
+                    if (damage.drawable == mapped)
+                        return true;
+                }
             }
             pollfd descriptor{ConnectionNumber(m_display), POLLIN, 0};
             poll(&descriptor, 1, 100);
@@ -114,6 +144,7 @@ private:
     QByteArray m_name;
     ::Display *m_display = nullptr;
     Atom m_pidAtom = 0;
+    int m_damageEvent = 0;
 };
 
 struct Program {
@@ -125,9 +156,28 @@ struct Program {
 XvfbDisplay *display = nullptr;
 std::map<std::string, Program> programs;
 std::map<std::string, std::vector<double>> samples;
+std::map<std::string, std::vector<double>> processorSamples;
 
-// Seconds from the start of the program to its window mapped.
-double startUp(const Program &program)
+// Seconds of processor time that a process's threads have had so far (the scheduler's own count, in
+// nanoseconds): unlike the time to the window, a busy machine hardly changes it.
+double processorSeconds(qint64 pid)
+{
+    double seconds = 0;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile schedstat(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (schedstat.open(QIODevice::ReadOnly))
+            seconds += schedstat.readAll().split(' ').value(0).toDouble() / 1e9;
+    }
+    return seconds;
+}
+
+struct StartUp {
+    double seconds;          // from the start of the program to its window drawn
+    double processorSeconds; // the program's own processor time until then
+};
+
+StartUp startUp(const Program &program)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -137,12 +187,13 @@ double startUp(const Program &program)
     process.setWorkingDirectory(program.directory);
     const auto started = std::chrono::steady_clock::now();
     process.start(program.path, program.arguments);
-    if (!process.waitForStarted() || !display->waitForWindowOf(process.processId()))
+    if (!process.waitForStarted() || !display->waitForWindowDrawnBy(process.processId()))
         throw std::runtime_error("no window from " + program.path.toStdString());
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+    const double processor = processorSeconds(process.processId());
     process.kill();
     process.waitForFinished();
-    return elapsed.count();
+    return {elapsed.count(), processor};
 }
 
 const std::vector<std::string> programNames{"bare", "french", "language1"};
@@ -158,9 +209,10 @@ void BM_StartUpRounds(benchmark::State &state)
         double seconds = 0;
         for (std::size_t k = 0; k < programNames.size(); ++k) {
             const std::string &name = programNames[(round + k) % programNames.size()];
-            const double one = startUp(programs.at(name));
-            samples[name].push_back(one);
-            seconds += one;
+            const StartUp one = startUp(programs.at(name));
+            samples[name].push_back(one.seconds);
+            processorSamples[name].push_back(one.processorSeconds);
+            seconds += one.seconds;
         }
         ++round;
         state.SetIterationTime(seconds);
@@ -218,11 +270,18 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
 
     const double bare = median(samples["bare"]);
-    std::printf("\nmedian start-up to window: bare Qt window %.1f ms, torbprod French %.1f ms, "
-                "language 1 with %d more translations %.1f ms\n",
+    std::printf("\nmedian start-up to window drawn: bare Qt window with a text %.1f ms, torbprod French %.1f "
+                "ms, language 1 with %d more translations %.1f ms\n",
                 bare * 1000, median(samples["french"]) * 1000, translationCount,
                 median(samples["language1"]) * 1000);
-    std::printf("ratio French / bare:     %.2f (target under 1.3)\n", median(samples["french"]) / bare);
-    std::printf("ratio language 1 / bare: %.2f (target under 1.5)\n", median(samples["language1"]) / bare);
+    std::printf("ratio French / bare:     %.2f (floor 1.10)\n", median(samples["french"]) / bare);
+    std::printf("ratio language 1 / bare: %.2f (floor 1.5)\n", median(samples["language1"]) / bare);
+    const double bareProcessor = median(processorSamples["bare"]);
+    std::printf(
+        "median processor time until then: bare %.1f ms, French %.1f ms (ratio %.2f), language 1 %.1f ms "
+        "(ratio %.2f)\n",
+        bareProcessor * 1000, median(processorSamples["french"]) * 1000,
+        median(processorSamples["french"]) / bareProcessor, median(processorSamples["language1"]) * 1000,
+        median(processorSamples["language1"]) / bareProcessor);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/CaseResolution.h"
 #include "platform/FileFailure.h"
+#include "platform/FileReplacement.h"
 #include "platform/PathRules.h"
 #include "platform/Wildcard.h"
 

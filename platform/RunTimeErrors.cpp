@@ -3,24 +3,30 @@
 namespace platform
 {
 
-Failure overflow()
+Failure runTimeError(int number, const QString &text, const QString &detail)
 {
-    return Failure(QStringLiteral("Dépassement de capacité"), Overflow);
+    return Failure(detail.isEmpty() ? text : text + QStringLiteral(" (") + detail + QLatin1Char(')'), number);
 }
 
-Failure typeMismatch()
+Failure overflow(const QString &detail)
 {
-    return Failure(QStringLiteral("Incompatibilité de type"), TypeMismatch);
+    return runTimeError(Overflow, QStringLiteral("Dépassement de capacité"), detail);
 }
 
-Failure objectNotSet()
+Failure typeMismatch(const QString &detail)
 {
-    return Failure(QStringLiteral("Variable objet ou variable de bloc With non définie"), ObjectNotSet);
+    return runTimeError(TypeMismatch, QStringLiteral("Incompatibilité de type"), detail);
 }
 
-Failure invalidUseOfNull()
+Failure objectNotSet(const QString &detail)
 {
-    return Failure(QStringLiteral("Utilisation incorrecte de Null"), InvalidUseOfNull);
+    return runTimeError(ObjectNotSet, QStringLiteral("Variable objet ou variable de bloc With non définie"),
+                        detail);
+}
+
+Failure invalidUseOfNull(const QString &detail)
+{
+    return runTimeError(InvalidUseOfNull, QStringLiteral("Utilisation incorrecte de Null"), detail);
 }
 
 } // namespace platform

@@ -46,6 +46,11 @@ void XdgShell::open(const QString &target, const QString &workingFolder)
         throw Failure(QStringLiteral("adresse « %1 » refusée, %2 la prendrait pour une de ses options")
                           .arg(target, opener),
                       5);
+    // An argument ends at its first NUL: the opener would get another address than the one shown.
+    if (target.contains(QChar(0)))
+        throw Failure(QStringLiteral("adresse « %1 » refusée, elle contient un caractère nul")
+                          .arg(QString(target).replace(QChar(0), QChar(0x2400))),
+                      5);
     const QString program = QStandardPaths::findExecutable(opener);
     if (program.isEmpty())
         throw Failure(QStringLiteral("Programme %1 introuvable").arg(opener), 53);

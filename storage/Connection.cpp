@@ -82,7 +82,7 @@ std::unique_ptr<UseMark> openMarked(const QString &path, const Open &open, const
 {
     constexpr int attempts = 8;
     for (int attempt = 1;; ++attempt) {
-        auto mark = std::make_unique<UseMark>(path, UseMark::Kind::Shared);
+        auto mark = std::make_unique<UseMark>(path, UseMark::Kind::Shared, kBusyTimeoutMilliseconds);
         open();
         if (mark->isOn(path))
             return mark;

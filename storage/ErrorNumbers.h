@@ -14,6 +14,9 @@ enum ErrorNumber {
     NoCurrentRecord = 3021,
     DatabaseInUse = 3356,
     TargetExists = 3204,
+    // A row that another workstation deleted, or changed, since it was read.
+    RecordDeleted = 3167,
+    WriteConflict = 3197,
 };
 
 } // namespace storage

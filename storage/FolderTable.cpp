@@ -39,7 +39,7 @@ FolderRow folderRowAt(const TableCursor &cursor)
 
 std::optional<FolderRow> firstFolderRow(Database &database)
 {
-    const TableCursor cursor = openInKeyOrder(database);
+    const TableCursor cursor = database.openTable(kFolderTable);
     if (cursor.atEnd())
         return std::nullopt;
     return folderRowAt(cursor);

@@ -29,9 +29,10 @@ struct FolderRow {
 // The row on which the cursor stands; a Null product, status or network reads as "".
 FolderRow folderRowAt(const TableCursor &cursor);
 
-// The shared database row: the first row, that is the one with the lowest key (the schema makes
-// the key the row id, so the stored order that readers without an index see is the key order);
-// nullopt when the table is empty.
+// The shared database row, the one rule of every program that reads it (the launcher, peluvar,
+// pressolite): the first row in the table's stored order, as a cursor without an index sees it.
+// On the schema's table the key is the row id, so that row has the lowest key; a table made by
+// other tools may store another row first. nullopt when the table is empty.
 std::optional<FolderRow> firstFolderRow(Database &database);
 
 // The row with that key, found by a seek on the key index; nullopt when there is none.

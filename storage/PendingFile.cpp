@@ -75,11 +75,16 @@ PendingFile::~PendingFile()
     ::close(m_descriptor);
 }
 
-void PendingFile::takePermissionsOf(const QString &path)
+bool PendingFile::takePermissionsOf(const QString &path)
 {
     struct stat info;
-    if (::stat(platform::nativePath(path).constData(), &info) == 0)
-        ::fchmod(m_descriptor, info.st_mode & 07777);
+    if (::stat(platform::nativePath(path).constData(), &info) != 0)
+        return true;
+    // Before the bits: a change of owner or group clears the set-id ones.
+    const bool groupGiven = ::fchown(m_descriptor, info.st_uid, info.st_gid) == 0 ||
+                            ::fchown(m_descriptor, uid_t(-1), info.st_gid) == 0;
+    ::fchmod(m_descriptor, info.st_mode & 07777);
+    return groupGiven;
 }
 
 void PendingFile::write(const QByteArray &bytes)
@@ -100,6 +105,19 @@ void PendingFile::replaceFinal()
     flush();
     platform::replaceFile(m_temporaryPath, m_finalPath);
     closeNamed();
+}
+
+bool PendingFile::nameIfFree()
+{
+    flush();
+    const int error = platform::renameWithoutReplacing(m_temporaryPath, m_finalPath);
+    if (error == EEXIST)
+        return false;
+    if (error != 0)
+        throw saveFailure(m_finalPath, error);
+    platform::syncFolder(platform::parentPath(m_finalPath, kSyntax));
+    closeNamed();
+    return true;
 }
 
 QStringList PendingFile::leftoversOf(const QString &finalPath)
@@ -133,17 +151,6 @@ void PendingFile::closeNamed()
 {
     ::close(m_descriptor);
     m_descriptor = -1;
-}
-
-void writeWholeFile(const QString &path, const QByteArray &bytes)
-{
-    QString target = platform::resolveCase(path);
-    if (const QFileInfo link(target); link.isSymLink() && link.exists())
-        target = link.canonicalFilePath();
-    PendingFile file(target);
-    file.takePermissionsOf(target);
-    file.write(bytes);
-    file.replaceFinal();
 }
 
 } // namespace storage

@@ -25,9 +25,10 @@ public:
     // Open for reading and writing until the file is named.
     int descriptor() const { return m_descriptor; }
 
-    // Gives the file the permissions of the one at path, when there is one (best effort: the
-    // temporary is ours, so only a vanished path leaves the creation's permissions).
-    void takePermissionsOf(const QString &path);
+    // Gives the file the owner, group and permission bits of the one at path, when there is one:
+    // the owner only where the process may (as root), the group where it is one of the process's.
+    // Returns false when the group could not be given; the bits are given all the same.
+    bool takePermissionsOf(const QString &path);
 
     // Writes the bytes at the current offset, all of them or a failure (a full disk included).
     void write(const QByteArray &bytes);
@@ -35,6 +36,10 @@ public:
     // Flushes the contents, renames the temporary over the final path in one step (replacing the
     // file there) and flushes the folder, so the name survives a crash.
     void replaceFinal();
+
+    // Flushes the contents and gives the file the final path only while no file has it, so one
+    // that appeared meanwhile is never replaced; false then, and the final path stays untouched.
+    bool nameIfFree();
 
     // The temporaries that pending files of the final path left behind (a process killed
     // before naming its file), with the journal that SQLite may have left beside each.
@@ -48,11 +53,5 @@ private:
     QString m_temporaryPath;
     int m_descriptor = -1;
 };
-
-// Replaces the file at path (resolved ignoring case, through a symbolic link) by one holding the
-// bytes, with the old file's permissions. Only a complete, flushed file takes the name: a failure
-// at any step (full disk, read-only folder...) leaves the old file as it was and throws
-// platform::Failure naming path.
-void writeWholeFile(const QString &path, const QByteArray &bytes);
 
 } // namespace storage

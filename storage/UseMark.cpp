@@ -5,8 +5,12 @@
 #include "platform/Failure.h"
 #include "platform/FileFailure.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace storage
 {
@@ -14,27 +18,55 @@ namespace storage
 namespace
 {
 
+// As SQLite's busy handler pauses between its tries.
+constexpr int PauseMilliseconds = 5;
+
 platform::Failure inUseFailure(const QString &path)
 {
     return platform::Failure(QStringLiteral("La base de données '%1' est en cours d'utilisation").arg(path),
                              DatabaseInUse);
 }
 
+// Takes the mark: 0, else the system's error number.
+int tryMark(int descriptor, short type)
+{
+    struct flock region = marks::markRegion(type);
+    return ::fcntl(descriptor, F_OFD_SETLK, &region) == 0 ? 0 : errno;
+}
+
+bool isConflict(int error)
+{
+    return error == EAGAIN || error == EACCES;
+}
+
 } // namespace
 
-UseMark::UseMark(const QString &path, Kind kind)
+UseMark::UseMark(const QString &path, Kind kind, int waitMilliseconds)
 {
     const marks::OpenedFile opened = marks::takeDescriptor(path);
     m_key = opened.key;
     m_descriptor = opened.descriptor;
-    struct flock region = marks::markRegion(kind == Kind::Shared ? F_RDLCK : F_WRLCK);
-    const bool heldHere = kind == Kind::Exclusive && marks::markCount(m_key) > 0;
-    if (heldHere || ::fcntl(m_descriptor, F_OFD_SETLK, &region) != 0) {
-        const int error = errno;
+    const short type = kind == Kind::Shared ? F_RDLCK : F_WRLCK;
+    // Only another process's mark can go while this thread waits.
+    const bool othersOnly = marks::markCount(m_key) == 0;
+    int refusal = kind == Kind::Exclusive && !othersOnly ? EAGAIN : tryMark(m_descriptor, type);
+    const QDeadlineTimer deadline(waitMilliseconds);
+    while (isConflict(refusal) && othersOnly && !deadline.hasExpired()) {
+        QThread::msleep(PauseMilliseconds);
+        refusal = tryMark(m_descriptor, type);
+    }
+    if (refusal != 0) {
         marks::keepOrClose(m_key, m_descriptor);
-        if (heldHere || error == EAGAIN || error == EACCES)
+        if (isConflict(refusal))
             throw inUseFailure(path);
-        throw platform::fileFailure(QStringLiteral("Impossible de verrouiller"), path, error);
+        // The file could only be opened for reading: say why it cannot be written.
+        if (refusal == EBADF && kind == Kind::Exclusive)
+            throw platform::fileFailure(
+                QStringLiteral("Écriture impossible dans la base"), path,
+                ::faccessat(AT_FDCWD, platform::nativePath(path).constData(), W_OK, AT_EACCESS) != 0
+                    ? errno
+                    : EACCES);
+        throw platform::fileFailure(QStringLiteral("Impossible de verrouiller"), path, refusal);
     }
     marks::addMark(m_key);
 }

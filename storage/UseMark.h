@@ -16,8 +16,10 @@ public:
     enum class Kind { Shared, Exclusive };
 
     // Fails with DatabaseInUse when the mark conflicts with another holder (an exclusive mark
-    // conflicts with every other one, this process's included).
-    UseMark(const QString &path, Kind kind);
+    // conflicts with every other one, this process's included). A mark that another process's
+    // exclusive mark (a compaction) stands in the way of is tried again for up to waitMilliseconds,
+    // as SQLite waits for a busy file.
+    UseMark(const QString &path, Kind kind, int waitMilliseconds = 0);
     UseMark(const UseMark &) = delete;
     UseMark &operator=(const UseMark &) = delete;
     ~UseMark();

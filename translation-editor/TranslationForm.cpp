@@ -1,6 +1,8 @@
 #include "translation-editor/TranslationForm.h"
 
+#include "platform/Failure.h"
 #include "platform/Files.h"
+#include "storage/ErrorNumbers.h"
 #include "translation-editor/ContainsFunction.h"
 #include "translation-editor/EditorStart.h"
 #include "translation-editor/ListButtonPictures.h"
@@ -44,7 +46,7 @@ TranslationForm::TranslationForm() : ui::Form(QStringLiteral("FTRAD"))
     onActivate = [this] { activate(); };
     onUnload = [this](bool &cancel) { cancel = !mayQuit(); };
     QObject::connect(&m_texts, &ui::DataSource::writeFailed, &m_texts,
-                     [this](const QString &description) { unsavedEdit(description); });
+                     [this](const QString &description, int number) { unsavedEdit(description, number); });
 }
 
 TranslationForm::~TranslationForm() = default;
@@ -167,33 +169,38 @@ void TranslationForm::search()
 
 void TranslationForm::showList(const ListQuery &query)
 {
-    if (const std::optional<QString> failure = writeEdits()) {
-        unsavedEdit(*failure);
+    if (const std::optional<platform::Failure> failure = writeEdits()) {
+        unsavedEdit(failure->description(), failure->number());
         return;
     }
     m_texts.setRecordSource(query.sql, query.values);
     m_texts.refresh();
 }
 
-std::optional<QString> TranslationForm::writeEdits()
+std::optional<platform::Failure> TranslationForm::writeEdits()
 {
     m_grid->finishEditing();
-    try {
-        m_texts.writePendingRows();
-        return std::nullopt;
-    } catch (const platform::Failure &failure) {
-        return failure.description();
+    for (;;) {
+        try {
+            m_texts.writePendingRows();
+            return std::nullopt;
+        } catch (const platform::Failure &failure) {
+            if (failure.number() != storage::RecordDeleted)
+                return failure;
+            // Told once: the row has left the list with its edit.
+            unsavedEdit(failure.description(), failure.number());
+        }
     }
 }
 
 bool TranslationForm::mayQuit()
 {
-    const std::optional<QString> failure = writeEdits();
+    const std::optional<platform::Failure> failure = writeEdits();
     return !failure ||
            ui::dialogs().message(
                QStringLiteral(
                    "La modification n'a pas pu être enregistrée (%1). Quitter sans l'enregistrer ?")
-                   .arg(*failure),
+                   .arg(failure->description()),
                ui::MessageButtons::YesNo) == ui::Answer::Yes;
 }
 
@@ -203,11 +210,24 @@ void TranslationForm::quit()
         ui::endProgram();
 }
 
-void TranslationForm::unsavedEdit(const QString &description)
+void TranslationForm::unsavedEdit(const QString &description, int number)
 {
-    ui::dialogs().message(
-        QStringLiteral("La modification n'a pas pu être enregistrée (%1). Le texte saisi est conservé.")
-            .arg(description));
+    QString message;
+    switch (number) {
+    case storage::RecordDeleted:
+        message = QStringLiteral("La modification n'a pas pu être enregistrée : %1.");
+        break;
+    case storage::WriteConflict:
+        message = QStringLiteral("La modification n'a pas pu être enregistrée (%1). Le texte saisi est "
+                                 "conservé : quitter la ligne de nouveau l'enregistre, Échap l'abandonne.");
+        break;
+    default:
+        message = QStringLiteral("La modification n'a pas pu être enregistrée (%1). Le texte saisi est "
+                                 "conservé dans sa ligne : quitter cette ligne de nouveau essaie encore de "
+                                 "l'enregistrer, Échap sur elle l'abandonne.");
+        break;
+    }
+    ui::dialogs().message(message.arg(description));
 }
 
 } // namespace peluvar

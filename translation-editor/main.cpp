@@ -1,12 +1,11 @@
 #include "translation-editor/TranslationForm.h"
+#include "ui/Application.h"
 #include "ui/Program.h"
-
-#include <QApplication>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("peluvar"));
+    ui::Application app(argc, argv);
+    ui::Application::setApplicationName(QStringLiteral("peluvar"));
     peluvar::TranslationForm window;
     return ui::runProgram([&window] { window.show(); });
 }

@@ -2,6 +2,7 @@
 
 #include "ui/ControlEventRelay.h"
 #include "ui/Form.h"
+#include "ui/PlainText.h"
 #include "ui/Program.h"
 
 #include <QWidget>
@@ -223,7 +224,7 @@ void Control::showFont()
 void Control::showToolTip()
 {
     if (m_widget)
-        m_widget->setToolTip(m_toolTip);
+        m_widget->setToolTip(plainToolTip(m_toolTip));
 }
 
 void Control::showVisible()

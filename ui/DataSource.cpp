@@ -1,13 +1,14 @@
 #include "ui/DataSource.h"
 
 #include "platform/Failure.h"
+#include "storage/ErrorNumbers.h"
 #include "storage/SqlFailure.h"
 #include "ui/TextBox.h"
 
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QSqlError>
 #include <QSqlField>
-#include <QSqlIndex>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QWidget>
@@ -71,17 +72,47 @@ std::optional<QString> withRowid(const QString &select, const QString &name)
            select.mid(start.capturedEnd());
 }
 
-bool isInteger(const QSqlField &field)
+// The field that is the table's rowid under a name of its own (a single-column INTEGER PRIMARY
+// KEY); empty when none is. Any other key may hold what no rowid holds (1.5, 'x', Null).
+QString rowidAlias(const QSqlDatabase &database, const QString &table)
 {
-    switch (field.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
+    QString alias;
+    int keyFields = 0;
+    QSqlQuery fields =
+        run(database, QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?)"), {table});
+    while (fields.next()) {
+        if (fields.value(2).toInt() == 0)
+            continue;
+        ++keyFields;
+        if (fields.value(1).toString().compare(QStringLiteral("INTEGER"), Qt::CaseInsensitive) == 0)
+            alias = fields.value(0).toString();
     }
+    // A key with an index of its own is no rowid: a WITHOUT ROWID table, or INTEGER PRIMARY KEY DESC.
+    const bool keyIndexed =
+        run(database, QStringLiteral("SELECT 1 FROM pragma_index_list(?) WHERE origin = 'pk'"), {table})
+            .next();
+    return keyFields == 1 && !keyIndexed ? alias : QString();
+}
+
+// The changed fields with their values, in field order, as a message shows them.
+QString fieldsAndValues(const QStringList &fields, const QHash<int, QVariant> &values)
+{
+    QList<int> changed = values.keys();
+    std::sort(changed.begin(), changed.end());
+    QStringList shown;
+    for (int field : changed)
+        shown << QStringLiteral("%1 : « %2 »").arg(fields.at(field), values.value(field).toString());
+    return shown.join(QStringLiteral(", "));
+}
+
+// The rows after the one taken out move up by one.
+template <typename Value> QHash<int, Value> withoutRow(const QHash<int, Value> &rows, int removed)
+{
+    QHash<int, Value> kept;
+    for (auto row = rows.cbegin(); row != rows.cend(); ++row)
+        if (row.key() != removed)
+            kept.insert(row.key() > removed ? row.key() - 1 : row.key(), row.value());
+    return kept;
 }
 
 // A field that still holds its value as read. Texts are compared exactly, whatever the field's
@@ -148,9 +179,8 @@ void DataSource::readShape()
         table = field.tableName();
         fields << field.name();
     }
-    const QSqlIndex key = m_database.primaryIndex(table);
-    const int keyField =
-        key.count() == 1 && isInteger(key.field(0)) ? static_cast<int>(fields.indexOf(key.fieldName(0))) : -1;
+    const QString alias = rowidAlias(m_database, table);
+    const int keyField = alias.isEmpty() ? -1 : static_cast<int>(fields.indexOf(alias));
     if (keyField >= 0) {
         m_keyColumn = quoted(fields.at(keyField));
         m_keysQuery = QStringLiteral("SELECT %1 FROM (%2)").arg(m_keyColumn, innerSelect(m_sql));
@@ -185,16 +215,24 @@ int DataSource::fieldIndex(const QString &field) const
 
 void DataSource::setCurrentRow(int row)
 {
-    if (row < 0 || row >= recordCount() || row == m_current)
+    if (row < 0 || row >= recordCount() || row == m_current || m_droppingRow)
         return;
     if (m_current >= 0 && m_leaveCheck && !m_leaveCheck())
         return;
     takeBoundBoxes();
+    const int left = m_current;
+    const int rows = recordCount();
     try {
-        writePendingRows();
+        if (isPending(left))
+            writeRow(left);
     } catch (const platform::Failure &failure) {
-        emit writeFailed(failure.description());
-        return;
+        emit writeFailed(failure.description(), failure.number());
+        // The user sees what the other workstation wrote before leaving the row again.
+        if (failure.number() == storage::WriteConflict)
+            return;
+        // A deleted row has left the rows: those after it moved up.
+        if (recordCount() < rows && row > left)
+            --row;
     }
     reposition(row);
 }
@@ -276,6 +314,22 @@ bool DataSource::isChanged(int row, int field) const
                return !bound.box->locked() && fieldIndex(bound.field) == field &&
                       bound.box->text() != bound.shown;
            });
+}
+
+void DataSource::giveUpChanges(int row)
+{
+    if (row < 0 || row >= recordCount())
+        return;
+    m_pending.remove(row);
+    // A row that another workstation deleted has nothing to show.
+    if (!inTable(row)) {
+        dropRow(row);
+        return;
+    }
+    m_stored.remove(row);
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    if (row == m_current)
+        showBoundBoxes();
 }
 
 void DataSource::setValue(int row, int field, const QVariant &value)
@@ -399,46 +453,81 @@ std::optional<qint64> DataSource::updateByRowid(const QString &update, QVariantL
 
 platform::Failure DataSource::changedElsewhere(int row)
 {
+    if (!inTable(row))
+        return deletedElsewhere(row);
     const Row read = storedRow(row);
     forgetStoredRows();
     m_stored.remove(row);
     const Row &current = storedRow(row);
-    emit dataChanged(index(0, 0), index(recordCount() - 1, columnCount() - 1));
     showBoundBoxes();
 
     QString description =
         QStringLiteral("La ligne modifiée n'existe plus telle qu'elle a été lue dans la table %1 : "
                        "un autre poste l'a changée ou supprimée")
             .arg(m_table);
-    const bool deleted =
-        !run(m_database, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(quoted(m_table), m_keyColumn),
-             {m_keys.at(static_cast<size_t>(row))})
-             .next();
-    if (deleted)
-        return platform::Failure(description);
     // The typed text hides what the other workstation wrote into the same field: the message shows it.
-    QStringList theirs;
+    QHash<int, QVariant> theirs;
     const QHash<int, QVariant> changes = m_pending.value(row);
     for (auto change = changes.cbegin(); change != changes.cend(); ++change) {
         const QVariant &before = read.at(change.key());
         const QVariant &after = current.at(change.key());
         if (before != after || before.isValid() != after.isValid())
-            theirs << QStringLiteral("%1 : « %2 »").arg(m_fields.at(change.key()), after.toString());
+            theirs.insert(change.key(), after);
     }
     if (!theirs.isEmpty())
         description +=
-            QStringLiteral(" (contenu actuel de ") + theirs.join(QStringLiteral(", ")) + QLatin1Char(')');
-    return platform::Failure(description);
+            QStringLiteral(" (contenu actuel de ") + fieldsAndValues(m_fields, theirs) + QLatin1Char(')');
+    return platform::Failure(description, storage::WriteConflict);
+}
+
+bool DataSource::inTable(int row) const
+{
+    return run(m_database, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(quoted(m_table), m_keyColumn),
+               {m_keys.at(static_cast<size_t>(row))})
+        .next();
+}
+
+platform::Failure DataSource::deletedElsewhere(int row)
+{
+    // The typed text goes with the row: the message gives it, to be typed again elsewhere.
+    const QString typed = fieldsAndValues(m_fields, m_pending.value(row));
+    dropRow(row);
+    QString description =
+        QStringLiteral("La ligne n'existe plus dans la table %1 : un autre poste l'a supprimée").arg(m_table);
+    if (!typed.isEmpty())
+        description += QStringLiteral(" ; texte saisi, non enregistré : ") + typed;
+    return platform::Failure(description, storage::RecordDeleted);
+}
+
+void DataSource::dropRow(int row)
+{
+    const bool wasCurrent = row == m_current;
+    // The views move their current cell off the row as it goes: this source places its own after.
+    const QScopedValueRollback dropping(m_droppingRow, true);
+    beginRemoveRows({}, row, row);
+    m_keys.erase(m_keys.begin() + row);
+    m_stored = withoutRow(m_stored, row);
+    m_pending = withoutRow(m_pending, row);
+    if (m_current > row)
+        --m_current;
+    endRemoveRows();
+    if (wasCurrent)
+        reposition(std::min(row, recordCount() - 1));
 }
 
 void DataSource::forgetStoredRows()
 {
     for (auto stored = m_stored.begin(); stored != m_stored.end();)
         stored = m_pending.contains(stored.key()) ? std::next(stored) : m_stored.erase(stored);
+    if (recordCount() > 0)
+        emit dataChanged(index(0, 0), index(recordCount() - 1, columnCount() - 1));
 }
 
-int DataSource::findFirst(const QString &condition, const QVariantList &values) const
+int DataSource::findFirst(const QString &condition, const QVariantList &values)
 {
+    takeBoundBoxes();
+    forgetStoredRows();
+    showBoundBoxes();
     QSqlQuery matches = run(
         m_database, QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(m_keyColumn, quoted(m_table), condition),
         values);

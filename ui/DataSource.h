@@ -22,17 +22,19 @@ class TextBox;
 
 // The kit's data control: the rows of a record source on one database, for the grid and the
 // bound controls. The record source is a SELECT of whole rows of one table, with values bound to
-// its "?" placeholders; a row is known by the table's integer primary key, else by its rowid and
-// the fields it held when read (a vacuum may renumber the rowids of such a table).
+// its "?" placeholders; a row is known by the table's INTEGER PRIMARY KEY (the rowid under its own
+// name), else by its rowid and the fields it held when read (a vacuum may renumber the rowids of
+// such a table).
 //
 // A refresh reads only the keys of the rows, in the record source's order; the fields of a row
 // are read when something first asks for them, so a large table opens at once. A changed field
 // waits in its row until the row is written: when the current row moves to another row, before
 // a refresh, or on writePendingRows(). A write sets only the changed fields, and only while the
 // table row still holds every field as this source read it, compared in the UPDATE itself;
-// otherwise another workstation changed or deleted the row: nothing is written, the rows are read
-// again (a row keeps its changes, so the typed text stays over the current content) and the next
-// write compares with what is now shown. A row whose write fails keeps its changes.
+// otherwise another workstation changed or deleted the row: nothing is written; a changed row is
+// read again with the other rows (it keeps its changes, so the typed text stays over the current
+// content) and the next write compares with what is now shown; a deleted row leaves the rows.
+// A row whose write fails otherwise (a lock, a read-only file) keeps its changes.
 // Not QSqlTableModel: it reads rows through one open query in turn, never by key, and its select()
 // drops the changes that could not be written.
 class DataSource : public QAbstractTableModel
@@ -62,9 +64,11 @@ public:
 
     // -1 when there are no rows.
     int currentRow() const { return m_current; }
-    // Makes the row current. Leaving a row writes the pending rows; a write that fails is
-    // reported by writeFailed and the row left stays current with its changes, as it does when
-    // the leave check refuses the move.
+    // Makes the row current. Leaving a row writes its changes; a write that fails is reported by
+    // writeFailed, and the move goes on (a deleted row has left the rows; a row whose write was
+    // refused keeps its changes, written when it is left again), except when another workstation
+    // changed the row: it stays current, showing what the other wrote under the typed text, as it
+    // does when the leave check refuses the move.
     void setCurrentRow(int row);
     // Asked before the current row is left for another: false keeps it current with its changes
     // unwritten (the window refuses a value typed in it, and tells the user so).
@@ -75,6 +79,9 @@ public:
     QVariant value(int row, int field) const;
     // Records a change of the field; written with its row.
     void setValue(int row, int field, const QVariant &value);
+    // Gives up the changes of the row (and of the bound boxes when it is current) and shows the row
+    // as the table now holds it.
+    void giveUpChanges(int row);
     bool isPending(int row) const { return m_pending.contains(row); }
     bool hasPendingRows() const { return !m_pending.isEmpty(); }
     // Whether the user changed the field of the row and the change is not written yet: a pending
@@ -82,7 +89,8 @@ public:
     bool isChanged(int row, int field) const;
 
     // Writes every pending row, the bound boxes' changes included; throws platform::Failure at
-    // the first row that cannot be written, which keeps its changes (as do the rows after it).
+    // the first row that cannot be written, which keeps its changes (as do the rows after it), or
+    // leaves the rows when another workstation deleted it (storage::RecordDeleted).
     void writePendingRows();
 
     // The box shows the field (named ignoring case) of each new current row. Text typed into an
@@ -105,8 +113,9 @@ public:
     void writeTogether(const std::vector<FieldWrite> &writes, const std::function<void()> &alongside = {});
 
     // The first row, in the record source's order, whose table row meets the condition (an SQL
-    // expression over the table's fields with values bound to its "?"); -1 when none does.
-    int findFirst(const QString &condition, const QVariantList &values) const;
+    // expression over the table's fields with values bound to its "?"); -1 when none does. The
+    // rows are read again first, so that what is found is what is shown.
+    int findFirst(const QString &condition, const QVariantList &values);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -118,8 +127,9 @@ public:
 signals:
     // The current row changed (Reposition); -1 when the record source has no rows.
     void repositioned(int row);
-    // A pending row could not be written when the current row moved; the description says why.
-    void writeFailed(const QString &description);
+    // A pending row could not be written when the current row moved; the description says why,
+    // the number tells a deleted row (storage::RecordDeleted) or a changed one (WriteConflict).
+    void writeFailed(const QString &description, int number);
 
 private:
     using Row = QVariantList;
@@ -141,9 +151,16 @@ private:
     std::optional<qint64> updateIfUnchanged(int row, const QHash<int, QVariant> &changes);
     // The same for a row known by its rowid, with the UPDATE's start ("... WHERE ") and its values.
     std::optional<qint64> updateByRowid(const QString &update, QVariantList values, int row, qint64 rowid);
-    // Reads the rows again after another workstation changed the row, and says so.
+    // Reads the rows again after another workstation changed the row, and says so; a row deleted
+    // leaves the rows, and the failure gives the text typed into it.
     platform::Failure changedElsewhere(int row);
-    // Forgets the rows read, but those with changes to write, which keep what they were read as.
+    platform::Failure deletedElsewhere(int row);
+    // Whether the table still has a row under the row's key.
+    bool inTable(int row) const;
+    // Takes the row out of the rows; the row after it becomes current in its place.
+    void dropRow(int row);
+    // Forgets the rows read, but those with changes to write, which keep what they were read as,
+    // and has them shown as read again.
     void forgetStoredRows();
     // Makes the row current (-1: none) and shows it in the bound boxes.
     void reposition(int row);
@@ -169,6 +186,7 @@ private:
     QHash<int, QHash<int, QVariant>> m_pending; // changed fields of each pending row
     std::vector<BoundBox> m_boundBoxes;
     std::function<bool()> m_leaveCheck;
+    bool m_droppingRow = false;
 };
 
 } // namespace ui

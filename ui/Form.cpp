@@ -2,6 +2,7 @@
 
 #include "ui/FormWindow.h"
 #include "ui/MenuEntry.h"
+#include "ui/PlainText.h"
 #include "ui/Program.h"
 #include "ui/StatusBar.h"
 
@@ -56,12 +57,13 @@ Form::~Form()
 
 QString Form::caption() const
 {
-    return m_window->windowTitle();
+    return m_caption;
 }
 
 void Form::setCaption(const QString &caption)
 {
-    m_window->setWindowTitle(caption);
+    m_caption = caption;
+    m_window->setWindowTitle(plainWindowTitle(caption));
 }
 
 void Form::setBackColour(ColourNumber colour)

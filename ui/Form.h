@@ -146,6 +146,7 @@ private:
     bool closeRequested();
 
     QString m_name;
+    QString m_caption;
     std::unique_ptr<FormWindow> m_window;
     std::vector<std::unique_ptr<Control>> m_controls;
     std::vector<Control *> m_order;

@@ -5,6 +5,7 @@
 #include "ui/DataSource.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -101,6 +102,19 @@ public:
     }
 
 protected:
+    // Escape out of a cell gives up the changes of the current row: a write refused with them
+    // never holds the user to them.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        DataSource *source = static_cast<GridColumns *>(model())->dataSource();
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+            state() != QAbstractItemView::EditingState && source && source->isPending(source->currentRow())) {
+            source->giveUpChanges(source->currentRow());
+            return;
+        }
+        QTableView::keyPressEvent(event);
+    }
+
     // Tab in a cell being typed hands its text over and goes on to the window's next control too.
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override
     {

@@ -14,7 +14,8 @@ class GridView;
 // The spreadsheet grid bound to a data source. Column 0 is the row header; columns 1 to maxCols()
 // show fields of the data source, rows 1 to maxRows() its rows. The active cell follows the data
 // source's current row both ways, and typed text goes to the data source, which writes it when the
-// row is left; the active cell stays in a row the data source does not leave. Column widths are in
+// row is left; the active cell stays in a row the data source does not leave. Escape, out of a cell
+// being typed, gives up the current row's changes. Column widths are in
 // characters of the grid's font, each column's text area holding that many average characters.
 class Grid : public Control
 {

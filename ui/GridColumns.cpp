@@ -22,6 +22,10 @@ void GridColumns::setDataSource(DataSource *source)
         connect(m_source, &QAbstractItemModel::modelAboutToBeReset, this, &GridColumns::beginResetModel);
         connect(m_source, &QAbstractItemModel::modelReset, this, &GridColumns::endResetModel);
         connect(m_source, &QAbstractItemModel::dataChanged, this, &GridColumns::sourceChanged);
+        // A row that another workstation deleted leaves the grid.
+        connect(m_source, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                [this](const QModelIndex &, int first, int last) { beginRemoveRows({}, first, last); });
+        connect(m_source, &QAbstractItemModel::rowsRemoved, this, &GridColumns::endRemoveRows);
     }
     endResetModel();
 }

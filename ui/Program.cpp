@@ -2,6 +2,7 @@
 
 #include "platform/Failure.h"
 #include "platform/FileFailure.h"
+#include "ui/CloseKey.h"
 #include "ui/Dialogs.h"
 #include "ui/Form.h"
 #include "ui/PopupFocusGuard.h"
@@ -38,6 +39,7 @@ int runProgram(const std::function<void()> &start)
 {
     installToolkitTranslations();
     installPopupFocusGuard();
+    installCloseKey();
     endCode.reset();
     runEvent(start);
     if (endCode)

@@ -14,8 +14,9 @@ namespace ui
 void installToolkitTranslations();
 
 // Runs a program: its start (typically the start-up form's show, which loads it), then the event
-// loop until the last form closes. It first puts the toolkit's texts in French and guards the
-// pop-ups against a window manager's focus moves (installPopupFocusGuard). A failure that nothing traps, in
+// loop until the last form closes. It first puts the toolkit's texts in French, guards the
+// pop-ups against a window manager's focus moves (installPopupFocusGuard) and makes Alt+F4 a close
+// request (installCloseKey). A failure that nothing traps, in
 // the start or in any event, shows the run-time error report and ends the program: the result is then
 // non-zero.
 int runProgram(const std::function<void()> &start);

@@ -1,6 +1,7 @@
 #include "ui/QtDialogs.h"
 
 #include "ui/KeyboardReturn.h"
+#include "ui/PlainText.h"
 #include "ui/TitleWidth.h"
 
 #include <QApplication>
@@ -18,9 +19,20 @@ std::unique_ptr<QMessageBox> messageBox(const QString &text, MessageButtons butt
         shown = QMessageBox::Ok | QMessageBox::Cancel;
     else if (buttons == MessageButtons::YesNo)
         shown = QMessageBox::Yes | QMessageBox::No;
-    auto box =
-        std::make_unique<QMessageBox>(QMessageBox::NoIcon, titleOrProgramTitle(title), text, shown, parent);
+    auto box = std::make_unique<QMessageBox>(
+        QMessageBox::NoIcon, plainWindowTitle(titleOrProgramTitle(title)), QString(), shown, parent);
+    setPlainText(*box, text);
     keepTitleWhole(*box);
+    return box;
+}
+
+std::unique_ptr<QInputDialog> inputBox(const QString &prompt, const QString &title,
+                                       const QString &defaultText, QWidget *parent)
+{
+    auto box = std::make_unique<QInputDialog>(parent);
+    box->setWindowTitle(plainWindowTitle(titleOrProgramTitle(title)));
+    setPlainText(*box, prompt);
+    box->setTextValue(defaultText);
     return box;
 }
 
@@ -48,13 +60,10 @@ std::optional<QString> QtDialogs::input(const QString &prompt, const QString &ti
                                         const QString &defaultText)
 {
     const KeyboardReturn keyboardReturn;
-    QInputDialog box(keyboardReturn.owner());
-    box.setWindowTitle(titleOrProgramTitle(title));
-    box.setLabelText(prompt);
-    box.setTextValue(defaultText);
-    if (box.exec() != QDialog::Accepted)
+    const auto box = inputBox(prompt, title, defaultText, keyboardReturn.owner());
+    if (box->exec() != QDialog::Accepted)
         return std::nullopt;
-    return box.textValue();
+    return box->textValue();
 }
 
 void QtDialogs::setMousePointer(MousePointer pointer)

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QInputDialog;
 class QMessageBox;
 class QWidget;
 
@@ -15,6 +16,11 @@ namespace ui
 // shown.
 std::unique_ptr<QMessageBox> messageBox(const QString &text, MessageButtons buttons, const QString &title,
                                         QWidget *parent = nullptr);
+
+// The box that QtDialogs::input shows: the prompt, the title (the program's when empty) and the text
+// offered, over the window given.
+std::unique_ptr<QInputDialog> inputBox(const QString &prompt, const QString &title,
+                                       const QString &defaultText, QWidget *parent = nullptr);
 
 // Modal Qt message and input boxes, and the override cursor.
 class QtDialogs : public Dialogs

@@ -1,6 +1,7 @@
 #include "ui/StatusBar.h"
 
 #include "platform/Failure.h"
+#include "ui/PlainText.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -18,9 +19,9 @@ public:
 
     void add(const QString &text)
     {
-        auto *panel = new QLabel(text, this);
+        auto *panel = new QLabel(this);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        panel->setTextFormat(Qt::PlainText);
+        setPlainText(*panel, text);
         m_labels.append(panel);
         place();
     }
@@ -79,7 +80,7 @@ QString StatusBar::panelText(int panel) const
 
 void StatusBar::setPanelText(int panel, const QString &text)
 {
-    panels()->panel(panel)->setText(text);
+    setPlainText(*panels()->panel(panel), text);
 }
 
 void StatusBar::dock(int clientWidth, int clientHeight)

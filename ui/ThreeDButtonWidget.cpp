@@ -5,6 +5,8 @@
 #include "ui/ThreeDCaption.h"
 
 #include <QPainter>
+#include <QPixmapCache>
+#include <QTextStream>
 #include <qdrawutil.h>
 
 namespace ui
@@ -19,8 +21,46 @@ ThreeDButtonWidget::ThreeDButtonWidget(QWidget *parent, const ThreeDButton &butt
 void ThreeDButtonWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QColor back = toQColor(m_button.backColour());
-    painter.fillRect(rect(), back);
+    painter.drawPixmap(0, 0, face());
+    if (hasFocus()) {
+        painter.setPen(toQColor(m_button.foreColour()));
+        painter.drawRect(rect().adjusted(4, 4, -5, -5));
+    }
+}
+
+// The button without its focus mark, drawn once for each look (size, colours, caption, font,
+// picture, pressed) and kept: a menu repaints its buttons as the focus moves and windows pass over.
+QPixmap ThreeDButtonWidget::face() const
+{
+    const QString key = faceKey();
+    QPixmap face;
+    if (QPixmapCache::find(key, &face))
+        return face;
+    const qreal ratio = devicePixelRatioF();
+    face = QPixmap(size() * ratio);
+    face.setDevicePixelRatio(ratio);
+    QPainter painter(&face);
+    painter.setFont(font());
+    drawFace(painter);
+    painter.end();
+    QPixmapCache::insert(key, face);
+    return face;
+}
+
+QString ThreeDButtonWidget::faceKey() const
+{
+    QString key;
+    QTextStream(&key) << "torb-3d " << width() << 'x' << height() << '@' << devicePixelRatioF() << ' '
+                      << isDown() << ' ' << m_button.backColour() << ' ' << m_button.foreColour() << ' '
+                      << m_button.threeDTextHighlightColor() << ' ' << m_button.threeDTextOffset() << ' '
+                      << palette().cacheKey() << ' ' << m_button.picture().cacheKey() << ' ' << font().key()
+                      << ' ' << m_button.m_caption;
+    return key;
+}
+
+void ThreeDButtonWidget::drawFace(QPainter &painter) const
+{
+    painter.fillRect(rect(), toQColor(m_button.backColour()));
     qDrawShadePanel(&painter, rect(), palette(), isDown(), 2, nullptr);
 
     const QStringList lines = threeDCaptionLines(m_button.m_caption);
@@ -53,8 +93,6 @@ void ThreeDButtonWidget::paintEvent(QPaintEvent *)
         painter.drawText(lineRect, flags, line);
         top += lineHeight;
     }
-    if (hasFocus())
-        painter.drawRect(rect().adjusted(4, 4, -5, -5));
 }
 
 } // namespace ui

@@ -19,6 +19,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QPixmap face() const;
+    QString faceKey() const;
+    void drawFace(QPainter &painter) const;
+
     const ThreeDButton &m_button;
 };
 

@@ -2,6 +2,7 @@
 
 #include "compaction/cycle/testing/CompactionFiles.h"
 #include "platform/Files.h"
+#include "tests/support/fixtures/SchemaFiles.h"
 #include "tests/support/fixtures/TempFolder.h"
 #include "tools/sample-installation/SampleDatabases.h"
 #include "ui/testing/ScriptedDialogs.h"
@@ -91,6 +92,18 @@ TEST_F(PressoliteWindowTest, FolderTableIsTestedBesideTheProgramAndReadInTheCurr
 {
     makeFolderTable(programs(), "/programmes/ailleurs/");
     makeFolderTable(data(), "/srv/bases/");
+    FPressolite window(programs());
+    window.show();
+    EXPECT_EQ(window.folderBox().text(), "/srv/bases/");
+}
+
+TEST_F(PressoliteWindowTest, OnAPlainFolderTableTheRowStoredFirstGivesTheFolderWhateverItsKey)
+{
+    for (const QString &folder : {programs(), data()})
+        tools::createSampleDatabase(
+            folder + "/DBPATH.MDB", testing_support::bareSchemaFolder(),
+            {tools::folderTableRows({{2, "TORBPROD", QString("/srv/bases/"), {}, {}, "M", " "},
+                                     {1, "MODELES", QString("/modeles/"), {}, {}, "M", " "}})});
     FPressolite window(programs());
     window.show();
     EXPECT_EQ(window.folderBox().text(), "/srv/bases/");

@@ -2,14 +2,13 @@
 // which compacts and unloads itself; the program ends with it.
 // Usage: autocompact-host <database folder>
 #include "launcher/autocompact/FAUTOPressolite.h"
+#include "ui/Application.h"
 #include "ui/Program.h"
-
-#include <QApplication>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("autocompact-host"));
+    ui::Application app(argc, argv);
+    ui::Application::setApplicationName(QStringLiteral("autocompact-host"));
     services::SharedState state;
     if (argc > 1)
         state.CheminMDB = QString::fromLocal8Bit(argv[1]);

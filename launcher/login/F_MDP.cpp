@@ -109,23 +109,28 @@ void F_MDP::CTX_MDP_PSWD_KeyUp(int &keyCode, int /*shift*/)
     }
     const QString profilSaisi = profil.text();
     ui::dialogs().setMousePointer(ui::MousePointer::Hourglass);
-    if (!motDePasseJuste(profilSaisi, code)) {
+    if (!DB_MDP) {
         refuseEssai();
         return;
     }
-    connecte(profilSaisi);
-}
-
-// A profile table that cannot be read answers as a wrong password: nobody gets in on a failure.
-bool F_MDP::motDePasseJuste(const QString &profil, qint32 code)
-{
-    if (!DB_MDP)
-        return false;
+    // A table that cannot be read refuses the login: nobody gets in, nor gets every right, on a
+    // failure.
+    QString table = QStringLiteral("TZPR") + Suffixe_Table;
+    bool connu = false;
+    std::vector<DroitMenu> droits;
     try {
-        return profilEtCodeConnus(*DB_MDP, Suffixe_Table, profil, code);
-    } catch (const platform::Failure &) {
-        return false;
+        connu = profilEtCodeConnus(*DB_MDP, Suffixe_Table, profilSaisi, code);
+        table = QStringLiteral("TZMN") + Suffixe_Table;
+        if (connu)
+            droits = droitsRestreints(*DB_MDP, Suffixe_Table, profilSaisi);
+    } catch (const platform::Failure &failure) {
+        refuseConnexion(table, failure);
+        return;
     }
+    if (connu)
+        connecte(profilSaisi, droits);
+    else
+        refuseEssai();
 }
 
 void F_MDP::refuseEssai()
@@ -144,22 +149,22 @@ void F_MDP::refuseEssai()
     ui::dialogs().setMousePointer(ui::MousePointer::Default);
 }
 
-// Rights that cannot be read take nothing away: the profile keeps the form as designed.
-void F_MDP::connecte(const QString &profil)
+void F_MDP::connecte(const QString &profil, const std::vector<DroitMenu> &droits)
 {
     m_etat.Profil_Courant = profil;
-    std::vector<DroitMenu> droits;
-    try {
-        if (DB_MDP)
-            droits = droitsRestreints(*DB_MDP, Suffixe_Table, profil);
-    } catch (const platform::Failure &) {
-    }
     const std::vector<ui::Form *> &formes = ui::loadedForms();
     const int position = positionFormeCible(m_etat.Num_Module, static_cast<int>(formes.size()));
     if (position >= 0)
         appliqueDroits(*formes[static_cast<std::size_t>(position)], droits);
     m_etat.MDP_OK = true;
     ui::dialogs().setMousePointer(ui::MousePointer::Default);
+    m_form.unload();
+}
+
+void F_MDP::refuseConnexion(const QString &table, const platform::Failure &failure)
+{
+    ui::dialogs().setMousePointer(ui::MousePointer::Default);
+    ui::dialogs().message(texteTableIllisible(table, DB_MDP->path(), failure.description()));
     m_form.unload();
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "launcher/login/LoginForm.h"
+#include "launcher/login/LoginTables.h"
 #include "launcher/services/SharedState.h"
 #include "launcher/services/Traduction.h"
+#include "platform/Failure.h"
 #include "storage/Database.h"
 
 #include <optional>
+#include <vector>
 
 namespace login
 {
@@ -28,9 +31,9 @@ private:
     void CTX_MDP_PSWD_GotFocus();
     void CTX_MDP_PSWD_KeyUp(int &keyCode, int shift);
     bool Existe_Profil();
-    bool motDePasseJuste(const QString &profil, qint32 code);
     void refuseEssai();
-    void connecte(const QString &profil);
+    void connecte(const QString &profil, const std::vector<DroitMenu> &droits);
+    void refuseConnexion(const QString &table, const platform::Failure &failure);
 
     services::SharedState &m_etat;
     services::Traduction &m_traduction;

@@ -64,14 +64,18 @@ bool profilEtCodeConnus(storage::Database &base, const QString &suffixe, const Q
 std::vector<DroitMenu> droitsRestreints(storage::Database &base, const QString &suffixe,
                                         const QString &profil)
 {
-    storage::QueryCursor lignes = base.openQuery(
-        QStringLiteral("SELECT * FROM TZMN%1 WHERE TZMN_PROFIL = ? COLLATE %2 AND TZMN_ACCES < 2")
-            .arg(suffixe, storage::CaseFoldCollation),
-        {profil});
+    // Rights are numbers whatever their storage class: other tools make the column without a type,
+    // where the text '0' would compare above 2 and give full access. A text that is no number
+    // reads as 0, so a garbled right hides its entry.
+    storage::QueryCursor lignes =
+        base.openQuery(QStringLiteral("SELECT TZMN_NOM, CAST(TZMN_ACCES AS NUMERIC) AS ACCES FROM TZMN%1 "
+                                      "WHERE TZMN_PROFIL = ? COLLATE %2 AND CAST(TZMN_ACCES AS NUMERIC) < 2")
+                           .arg(suffixe, storage::CaseFoldCollation),
+                       {profil});
     std::vector<DroitMenu> droits;
     for (; !lignes.atEnd(); lignes.moveNext())
         droits.push_back({lignes.value(QStringLiteral("TZMN_NOM")).toString(),
-                          lignes.value(QStringLiteral("TZMN_ACCES")).toDouble()});
+                          lignes.value(QStringLiteral("ACCES")).toDouble()});
     return droits;
 }
 

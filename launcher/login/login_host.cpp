@@ -3,6 +3,7 @@
 // the main form stays with the profile's rights applied until it is closed.
 // Usage: login-host <module database> [module number, 1 by default; 9 stands for module 1]
 #include "launcher/login/F_MDP.h"
+#include "ui/Application.h"
 #include "ui/Line.h"
 #include "ui/MenuEntry.h"
 #include "ui/ModalShow.h"
@@ -10,7 +11,6 @@
 #include "ui/Program.h"
 #include "ui/ThreeDButton.h"
 
-#include <QApplication>
 #include <QTextStream>
 
 namespace
@@ -52,8 +52,8 @@ int main(int argc, char **argv)
         QTextStream(stderr) << "Usage: login-host <module database> [module number]\n";
         return 2;
     }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("login-host"));
+    ui::Application app(argc, argv);
+    ui::Application::setApplicationName(QStringLiteral("login-host"));
     services::SharedState etat;
     etat.Num_Module = argc > 2 ? static_cast<qint16>(QString::fromLocal8Bit(argv[2]).toShort()) : 1;
     services::Traduction traduction(etat);

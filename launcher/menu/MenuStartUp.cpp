@@ -12,6 +12,7 @@
 #include "platform/RunTimeErrors.h"
 #include "storage/Database.h"
 #include "storage/FieldNames.h"
+#include "storage/FolderTable.h"
 
 #include <variant>
 
@@ -54,13 +55,15 @@ void hideMissingTools(MenuForm &form, const QString &programFolder)
 
 QString translationFolder(storage::Database &folderTable)
 {
-    storage::TableCursor tpath = folderTable.openTable(QStringLiteral("TPATH"));
-    if (tpath.atEnd())
-        throw storage::noCurrentRecordFailure();
-    const QVariant path = tpath.value(QStringLiteral("TPATH_PATH"));
-    if (path.isNull())
-        throw platform::invalidUseOfNull();
-    return path.toString();
+    const std::optional<storage::FolderRow> first = storage::firstFolderRow(folderTable);
+    // The original's numbers and texts, then what names the file and the table to mend.
+    const QString where =
+        QStringLiteral("table %1 de la base %2").arg(storage::kFolderTable, folderTable.path());
+    if (!first)
+        throw storage::noCurrentRecordFailure(QStringLiteral("%1, vide").arg(where));
+    if (!first->path)
+        throw platform::invalidUseOfNull(QStringLiteral("TPATH_PATH de la première ligne, %1").arg(where));
+    return *first->path;
 }
 
 void styleButtons(MenuForm &form)

@@ -1,13 +1,11 @@
 #include "launcher/services/IniLines.h"
 
-#include "platform/CaseResolution.h"
 #include "platform/FileFailure.h"
 #include "platform/Files.h"
 #include "platform/LineEncoding.h"
+#include "storage/WholeFile.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace services
 {
@@ -69,37 +67,20 @@ QList<QByteArray> splitLines(const QByteArray &bytes)
     return lines;
 }
 
-QList<QByteArray> readLineBytes(const QString &path)
+QStringList textLines(const QByteArray &bytes)
 {
-    const QByteArray native = platform::nativePath(platform::resolveCase(path));
-    const int descriptor = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        throw readFailure(path, errno);
-    QByteArray bytes;
-    char chunk[4096];
-    for (;;) {
-        const ssize_t read = ::read(descriptor, chunk, sizeof chunk);
-        if (read < 0 && errno == EINTR)
-            continue;
-        if (read < 0) {
-            const int error = errno;
-            ::close(descriptor);
-            throw readFailure(path, error);
-        }
-        if (read == 0)
-            break;
-        bytes.append(chunk, read);
-    }
-    ::close(descriptor);
-    return splitLines(bytes);
+    QStringList lines;
+    for (const QByteArray &line : splitLines(bytes))
+        lines.append(platform::decodeLine(line));
+    return lines;
 }
 
 QStringList readTextLines(const QString &path)
 {
-    QStringList lines;
-    for (const QByteArray &line : readLineBytes(path))
-        lines.append(platform::decodeLine(line));
-    return lines;
+    const storage::FileContents bytes = storage::readWholeFile(path);
+    if (!bytes)
+        throw readFailure(path, ENOENT);
+    return textLines(*bytes);
 }
 
 } // namespace services

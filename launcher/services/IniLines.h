@@ -24,10 +24,12 @@ QString existingFile(const QString &folder, const QString &name);
 // at the very end starts no further line.
 QList<QByteArray> splitLines(const QByteArray &bytes);
 
-// The lines of a text file, as bytes (readLineBytes) or as text (readTextLines: each line in UTF-8
-// when it is valid UTF-8, else in Windows-1252, see platform/LineEncoding.h). A missing file, or
-// one that cannot be read, throws platform::Failure. The path is resolved ignoring case.
-QList<QByteArray> readLineBytes(const QString &path);
+// Those lines as text: each in UTF-8 when it is valid UTF-8, else in Windows-1252 (see
+// platform/LineEncoding.h).
+QStringList textLines(const QByteArray &bytes);
+
+// The lines of a text file as text (textLines). A missing file, something other than a regular
+// file, or one that cannot be read, throws platform::Failure. The path is resolved ignoring case.
 QStringList readTextLines(const QString &path);
 
 } // namespace services

@@ -1,8 +1,8 @@
 #include "launcher/services/MenuConfig.h"
 
 #include "launcher/services/IniLines.h"
-#include "storage/PendingFile.h"
 #include "platform/TextCase.h"
+#include "storage/WholeFile.h"
 
 namespace services
 {
@@ -73,6 +73,11 @@ QByteArray menuConfigText(const MenuColours &colours)
 void writeMenuConfig(const QString &path, const MenuColours &colours)
 {
     storage::writeWholeFile(path, menuConfigText(colours));
+}
+
+bool createMenuConfig(const QString &path, const MenuColours &colours)
+{
+    return storage::writeWholeFileIfUnchanged(path, menuConfigText(colours), std::nullopt);
 }
 
 } // namespace services

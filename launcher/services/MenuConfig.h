@@ -37,4 +37,8 @@ QByteArray menuConfigText(const MenuColours &colours);
 // the new one is complete and flushed. Throws platform::Failure.
 void writeMenuConfig(const QString &path, const MenuColours &colours);
 
+// Creates menuconfig.ini at path unless a file is there: false, nothing written, when one is
+// (another workstation's colours saved meanwhile are kept). Throws platform::Failure.
+bool createMenuConfig(const QString &path, const MenuColours &colours);
+
 } // namespace services

@@ -18,18 +18,21 @@ void Init_Params_Menu(SharedState &etat)
     try {
         const QString folder = platform::currentDirectory();
         path = folder + QStringLiteral("/menuconfig.ini");
-        const QString existing = existingFile(folder, QStringLiteral("menuconfig.ini"));
-        if (!existing.isEmpty()) {
-            const MenuColours colours =
-                applyMenuColourTexts({etat.Coul_FondMenu, etat.Coul_FondBtn, etat.Coul_TexteBtn},
-                                     menuColoursFromLines(readTextLines(existing)));
-            etat.Coul_FondMenu = colours.frmBackColor;
-            etat.Coul_FondBtn = colours.btnBackColor;
-            etat.Coul_TexteBtn = colours.btnForeColor;
-        } else {
+        const MenuColours defaults{etat.Coul_FondMenu, etat.Coul_FondBtn, etat.Coul_TexteBtn};
+        QString existing = existingFile(folder, QStringLiteral("menuconfig.ini"));
+        if (existing.isEmpty()) {
             stage = 1;
-            writeMenuConfig(path, {etat.Coul_FondMenu, etat.Coul_FondBtn, etat.Coul_TexteBtn});
+            if (createMenuConfig(path, defaults))
+                return;
+            // Another workstation made it since: its colours are read.
+            stage = 0;
+            existing = path;
         }
+        const MenuColours colours =
+            applyMenuColourTexts(defaults, menuColoursFromLines(readTextLines(existing)));
+        etat.Coul_FondMenu = colours.frmBackColor;
+        etat.Coul_FondBtn = colours.btnBackColor;
+        etat.Coul_TexteBtn = colours.btnForeColor;
     } catch (const platform::Failure &failure) {
         // The description of a file's failure names the file already.
         const QString description = failure.description();

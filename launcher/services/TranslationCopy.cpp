@@ -12,7 +12,8 @@ namespace
 
 const QString TranslationSchema = QStringLiteral("BDTRAD");
 
-// The delete, the copy and the record of their source stand or fall together.
+// The delete, the copy and the record of their source stand or fall together: a copy that fails
+// leaves the rows (and their record) that the launchers of the data folder read until then.
 void copyRows(storage::Database &bdloc, const QString &path, qint16 language, bool recordsSource)
 {
     // The column is named after the language number, which is no user text; the path is bound by
@@ -41,14 +42,6 @@ void copyRows(storage::Database &bdloc, const QString &path, qint16 language, bo
     bdloc.detach(TranslationSchema);
 }
 
-// The source record goes first: rows left behind by a failure are never taken for a copy.
-void emptyRows(storage::Database &bdloc, bool recordsSource)
-{
-    if (recordsSource)
-        skippingFailure([&] { recordTranslationSource(bdloc, std::nullopt); });
-    skippingFailure([&] { bdloc.execute(QStringLiteral("DELETE FROM TMP_TRAD")); });
-}
-
 } // namespace
 
 void copyTranslations(storage::Database &bdloc, const QString &path, qint16 language)
@@ -59,12 +52,7 @@ void copyTranslations(storage::Database &bdloc, const QString &path, qint16 lang
         if (current && current == recordedTranslationSource(bdloc))
             return;
     }
-    try {
-        copyRows(bdloc, path, language, recordsSource);
-    } catch (...) {
-        emptyRows(bdloc, recordsSource);
-        throw;
-    }
+    copyRows(bdloc, path, language, recordsSource);
 }
 
 } // namespace services

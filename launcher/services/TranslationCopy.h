@@ -18,7 +18,7 @@ inline constexpr qsizetype TranslationKeyLength = 20;
 // column for the language holds a translation, keyed by their first 20 characters. The rows are
 // copied by one statement inside the engine, unless the source recorded with TMP_TRAD's rows shows
 // that they are already those of this file as it stands, for this language. Every failure throws
-// platform::Failure; a failed copy leaves TMP_TRAD empty.
+// platform::Failure; a failed copy leaves TMP_TRAD as it was.
 void copyTranslations(storage::Database &bdloc, const QString &path, qint16 language);
 
 } // namespace services

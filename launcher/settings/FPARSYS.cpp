@@ -8,12 +8,14 @@
 #include "platform/Files.h"
 #include "platform/RunTimeErrors.h"
 #include "platform/TextCase.h"
+#include "storage/ErrorNumbers.h"
 #include "storage/FieldNames.h"
 #include "storage/FolderTable.h"
 #include "ui/Dialogs.h"
 
 #include <QApplication>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 namespace settings
@@ -397,11 +399,31 @@ void FPARSYS::CMD_MajPath_Click()
     paths.attach(opened(DB_MemoPath).path(), historySchema);
     try {
         DBD_PATH->writeTogether(moves, [&] { rememberServerFolder(paths, historySchema, folder); });
+    } catch (const platform::Failure &failure) {
+        paths.detach(historySchema);
+        if (failure.number() != storage::WriteConflict && failure.number() != storage::RecordDeleted)
+            throw;
+        showFolderTableChangedElsewhere();
+        return;
     } catch (...) {
         paths.detach(historySchema);
         throw;
     }
     paths.detach(historySchema);
+}
+
+void FPARSYS::showFolderTableChangedElsewhere()
+{
+    ui::dialogs().message(QStringLiteral("Un autre poste a modifié la table des chemins d'accès depuis son "
+                                         "affichage : rien n'a été appliqué. La voici telle qu'elle est "
+                                         "maintenant."));
+    // Changes of the user stay pending over the rows read again; without any, the rows are read
+    // anew, those another workstation added or deleted included.
+    if (DBD_PATH->hasPendingRows())
+        return;
+    const int row = DBD_PATH->currentRow();
+    DBD_PATH->refresh();
+    DBD_PATH->setCurrentRow(std::min(row, DBD_PATH->recordCount() - 1));
 }
 
 void FPARSYS::DBC_PathServeur_Click()

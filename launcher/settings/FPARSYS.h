@@ -49,6 +49,9 @@ private:
     void DBC_PathServeur_Click();
 
     void checkProducts();
+    // "Appliquer à tous" found rows that another workstation saved since the window read them: the
+    // user is told, and the window shows the folder table as it now is.
+    void showFolderTableChangedElsewhere();
     void openDataSources();
     // The field of the current row of DBD_PATH; Null as an invalid value.
     QVariant currentField(const QString &field) const;

@@ -16,6 +16,14 @@ namespace
 const QString restartMessage =
     QStringLiteral("Vous devrez redémarrer TORBPROD pour prendre en compte les modifications ...");
 
+QString changedElsewhereMessage(const QString &path)
+{
+    return QStringLiteral("Le fichier %1 a été modifié par un autre poste ou un autre programme depuis que "
+                          "cette fenêtre l'a lu : rien n'a été enregistré. La fenêtre montre maintenant le "
+                          "fichier tel qu'il est ; refaites vos modifications puis appliquez-les de nouveau.")
+        .arg(path);
+}
+
 } // namespace
 
 FPERSO::FPERSO(const SettingsContext &context) : m_context(context)
@@ -64,7 +72,24 @@ void FPERSO::Form_Load()
     m_form.iniText().setLocked(true);
     m_form.clearLanguageChoice();
     guarded([this] { showCurrentColours(); });
-    guarded([this] { m_form.iniText().setText(loadLauncherIni(m_context.state.Rep_Donnees)); });
+    m_iniRead.reset();
+    guarded([this] { showIniFile(); });
+}
+
+void FPERSO::showIniFile()
+{
+    const LauncherIniRead read = loadLauncherIni(m_context.state.Rep_Donnees);
+    m_iniRead = read.bytes;
+    m_form.iniText().setText(read.text);
+}
+
+// As for a row another workstation changed: the window shows what is there now, and applying
+// again writes over that.
+void FPERSO::showIniChangedElsewhere()
+{
+    showIniFile();
+    m_form.iniText().setLocked(true);
+    ui::dialogs().message(changedElsewhereMessage(launcherIniPath(m_context.state.Rep_Donnees)));
 }
 
 void FPERSO::showCurrentColours()
@@ -112,7 +137,8 @@ void FPERSO::CMD_MajIni_Click()
 void FPERSO::CMD_ModifIni_Click()
 {
     showCurrentColours();
-    saveLauncherIni(m_context.state.Rep_Donnees, m_form.iniText().text());
+    if (!saveLauncherIni(m_context.state.Rep_Donnees, m_form.iniText().text(), m_iniRead))
+        return showIniChangedElsewhere();
     m_form.iniText().setLocked(true);
     m_form.iniText().setFocus();
     ui::dialogs().message(restartMessage);
@@ -123,7 +149,8 @@ void FPERSO::CMD_MajLangue_Click()
     const QString line = chosenLanguageLine();
     ui::TextBox &ini = m_form.iniText();
     if (ini.text().isEmpty()) {
-        writeLanguageOnly(m_context.state.Rep_Donnees, line);
+        if (!writeLanguageOnly(m_context.state.Rep_Donnees, line, m_iniRead))
+            showIniChangedElsewhere();
         return;
     }
     ini.setText(iniWithLanguageLine(ini.text(), line));

@@ -2,6 +2,7 @@
 
 #include "launcher/settings/PersoForm.h"
 #include "launcher/settings/SettingsContext.h"
+#include "storage/WholeFile.h"
 
 #include <functional>
 
@@ -13,7 +14,9 @@ namespace settings
 // menuconfig.ini; shows and saves torbprod.ini; writes its language line. Show form() modeless;
 // every opening starts from the launcher's current colours and reloads the INI text. The window
 // closes itself (Fermer, or after saving the colours). Colours come from ui::colourDialog(),
-// messages go through ui::dialogs(); a failure is shown in a message and the window stays.
+// messages go through ui::dialogs(); a failure is shown in a message and the window stays. The
+// INI text is saved only over the file as the window read it: when another program changed it
+// since, nothing is written, the user is told and the window shows the file as it now is.
 class FPERSO
 {
 public:
@@ -31,6 +34,8 @@ private:
     void CMD_MajIni_Click();
     void CMD_ModifIni_Click();
     void CMD_MajLangue_Click();
+    void showIniFile();
+    void showIniChangedElsewhere();
 
     // Runs a handler; a failure it throws is shown in a message box and ends only that handler.
     void guarded(const std::function<void()> &handler);
@@ -39,6 +44,7 @@ private:
 
     SettingsContext m_context;
     PersoForm m_form;
+    storage::FileContents m_iniRead;
 };
 
 } // namespace settings

@@ -4,7 +4,6 @@
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "platform/LineEncoding.h"
-#include "storage/PendingFile.h"
 
 #include <QHash>
 #include <algorithm>
@@ -29,10 +28,13 @@ void removeLeftoverBackup(const QString &dataFolder)
     }
 }
 
-// The lines of the file as it lies, none when there is none.
-QList<QByteArray> formerLines(const QString &path)
+// Writes the bytes unless the file changed since read, which then becomes them.
+bool writeUnchanged(const QString &dataFolder, const QByteArray &bytes, storage::FileContents &read)
 {
-    return platform::isOrdinaryFile(path) ? services::readLineBytes(path) : QList<QByteArray>();
+    if (!storage::writeWholeFileIfUnchanged(launcherIniPath(dataFolder), bytes, read))
+        return false;
+    read = bytes;
+    return true;
 }
 
 // The encoding of the lines the user types: the code page when the file holds a line in it.
@@ -113,24 +115,27 @@ QByteArray iniFileBytes(const QString &text, const QList<QByteArray> &former)
     return bytes;
 }
 
-QString loadLauncherIni(const QString &dataFolder)
+LauncherIniRead loadLauncherIni(const QString &dataFolder)
 {
     const QString path = launcherIniPath(dataFolder);
     if (!platform::isOrdinaryFile(path))
-        return QString();
-    return iniDisplayText(services::readTextLines(path));
+        return {};
+    const storage::FileContents bytes = storage::readWholeFile(path);
+    return {bytes, bytes ? iniDisplayText(services::textLines(*bytes)) : QString()};
 }
 
-void saveLauncherIni(const QString &dataFolder, const QString &text)
+bool saveLauncherIni(const QString &dataFolder, const QString &text, storage::FileContents &read)
 {
-    const QString path = launcherIniPath(dataFolder);
-    storage::writeWholeFile(path, iniFileBytes(text, formerLines(path)));
+    const QList<QByteArray> former = read ? services::splitLines(*read) : QList<QByteArray>();
+    if (!writeUnchanged(dataFolder, iniFileBytes(text, former), read))
+        return false;
     removeLeftoverBackup(dataFolder);
+    return true;
 }
 
-void writeLanguageOnly(const QString &dataFolder, const QString &languageLine)
+bool writeLanguageOnly(const QString &dataFolder, const QString &languageLine, storage::FileContents &read)
 {
-    storage::writeWholeFile(launcherIniPath(dataFolder), iniFileBytes(languageLine + LineBreak, {}));
+    return writeUnchanged(dataFolder, iniFileBytes(languageLine + LineBreak, {}), read);
 }
 
 } // namespace settings

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/WholeFile.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -37,17 +39,23 @@ QString iniWithLanguageLine(QString text, const QString &languageLine);
 // else (or when the code page lacks a character) in UTF-8.
 QByteArray iniFileBytes(const QString &text, const QList<QByteArray> &former);
 
-// The text shown for the data folder's file; "" when there is none. Throws platform::Failure when
-// it cannot be read.
-QString loadLauncherIni(const QString &dataFolder);
+// What a window read of the data folder's file: its bytes (nothing when there was no file) and the
+// text shown for them ("" then).
+struct LauncherIniRead {
+    storage::FileContents bytes;
+    QString text;
+};
+// Throws platform::Failure when the file cannot be read.
+LauncherIniRead loadLauncherIni(const QString &dataFolder);
 
-// Replaces the data folder's file with the text (iniFileBytes over the file's present lines) and
-// removes a leftover "torbprod.inibak". Only a complete, flushed file replaces the old one: when
+// Replaces the data folder's file with the text (iniFileBytes over the lines read) and removes a
+// leftover "torbprod.inibak", as storage::writeWholeFile replaces a file. Several workstations
+// edit the file: when it no longer holds what was read (changed, removed or created since),
+// nothing is written and the result is false. Once written, read holds the bytes written. When
 // any step fails, the old file stays as it was and platform::Failure says why.
-void saveLauncherIni(const QString &dataFolder, const QString &text);
+bool saveLauncherIni(const QString &dataFolder, const QString &text, storage::FileContents &read);
 
-// Writes the file for an empty text: languageLine and an empty line. Throws platform::Failure, the
-// old file kept.
-void writeLanguageOnly(const QString &dataFolder, const QString &languageLine);
+// Writes the file for an empty text: languageLine and an empty line; the same rules.
+bool writeLanguageOnly(const QString &dataFolder, const QString &languageLine, storage::FileContents &read);
 
 } // namespace settings

@@ -93,16 +93,25 @@ TEST_F(XdgShellTest, FailsWithoutOpenerOrWhenItCannotStart)
     EXPECT_TRUE(starter.starts.empty());
 }
 
-TEST_F(XdgShellTest, RefusesATargetThatTheOpenerWouldTakeForAnOption)
+TEST_F(XdgShellTest, RefusesATargetThatTheOpenerWouldTakeForAnOptionOrWouldGetCut)
 {
     PathOnly path(folder.path(QStringLiteral("bin")));
-    for (const char *target : {"-", "--help", "-x http://www.voskerand.fr/"}) {
+    const QString withNul = QStringLiteral("http://good.example/") + QChar(0) + QStringLiteral("--help");
+    const struct {
+        QString target;
+        QString named; // as the refusal names it
+    } refused[] = {
+        {QStringLiteral("-"), QStringLiteral("-")},
+        {QStringLiteral("--help"), QStringLiteral("--help")},
+        {QStringLiteral("-x http://www.voskerand.fr/"), QStringLiteral("-x http://www.voskerand.fr/")},
+        {withNul, QStringLiteral("http://good.example/\u2400--help")},
+    };
+    for (const auto &each : refused) {
         try {
-            shell.open(QString::fromUtf8(target), workingFolder);
-            ADD_FAILURE() << target << " was accepted";
+            shell.open(each.target, workingFolder);
+            ADD_FAILURE() << each.named.toStdString() << " was accepted";
         } catch (const platform::Failure &failure) {
-            EXPECT_TRUE(failure.description().contains(QString::fromUtf8(target)))
-                << failure.description().toStdString();
+            EXPECT_TRUE(failure.description().contains(each.named)) << failure.description().toStdString();
         }
     }
     EXPECT_TRUE(starter.starts.empty());

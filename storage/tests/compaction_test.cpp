@@ -1,19 +1,24 @@
 #include "storage/Compaction.h"
 #include "storage/Database.h"
 #include "storage/ErrorNumbers.h"
+#include "storage/UseMark.h"
 #include "storage/tests/support/InUse.h"
 
 #include "storage/tests/support/Databases.h"
+#include "tests/support/fixtures/HeldCompaction.h"
+#include "tests/support/fixtures/OtherUser.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using storage::Access;
 using storage::Compaction;
 using storage::Database;
+using storage::UseMark;
 using storage_testing::fileBytes;
 using testing_support::TempFolder;
 
@@ -95,6 +100,8 @@ TEST_F(CompactionTest, CopyReplacesTheTargetOnlyWhenAsked)
 {
     storage_testing::writeFile(backup, "old backup");
     ASSERT_TRUE(QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    ASSERT_EQ(
+        ::chown(qPrintable(source), testing_support::userId("daemon"), testing_support::groupId("staff")), 0);
     const QByteArray before = fileBytes(source);
     {
         Compaction compaction(source);
@@ -107,6 +114,8 @@ TEST_F(CompactionTest, CopyReplacesTheTargetOnlyWhenAsked)
     EXPECT_EQ(filesInFolder(), QStringList({"TORBSTOC.BAKMDB", "TORBSTOC.MDB"}));
     EXPECT_EQ(QFileInfo(backup).size(), before.size());
     EXPECT_EQ(QFile::permissions(backup), QFile::permissions(source));
+    EXPECT_EQ(QFileInfo(backup).ownerId(), testing_support::userId("daemon"));
+    EXPECT_EQ(QFileInfo(backup).groupId(), testing_support::groupId("staff"));
     EXPECT_EQ(rows(backup), rows(source));
     EXPECT_LT(QFileInfo(source).size(), before.size());
 }
@@ -154,6 +163,23 @@ TEST_F(CompactionTest, SourceStaysInUseWhileTheCompactionLives)
     compaction.reset();
     EXPECT_FALSE(storage_testing::isInUse(source));
     Database::open(source).execute(QStringLiteral("INSERT INTO T VALUES ('k', 'v')"));
+}
+
+// A program that starts while another program compacts its database waits for it as for a busy
+// file, then goes on; only past the bound is it told that the database is in use.
+TEST_F(CompactionTest, AnotherProgramsCompactionIsWaitedForUpToTheBusyBound)
+{
+    {
+        const testing_support::HeldCompaction compaction(source, 300);
+        Database::open(source).execute(QStringLiteral("INSERT INTO T VALUES ('k', 'v')"));
+    }
+    const testing_support::HeldCompaction compaction(source, 60000);
+    try {
+        const UseMark mark(source, UseMark::Kind::Shared, 50);
+        ADD_FAILURE() << "marked while compacted";
+    } catch (const platform::Failure &failure) {
+        EXPECT_EQ(failure.number(), storage::DatabaseInUse);
+    }
 }
 
 TEST_F(CompactionTest, MissingOrBrokenSourceFailsLeavingNothing)

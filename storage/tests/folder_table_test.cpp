@@ -1,9 +1,9 @@
 #include "storage/FolderTable.h"
 
 #include "storage/CreateDatabase.h"
+#include "tests/support/fixtures/SchemaFiles.h"
 #include "tests/support/fixtures/TempFolder.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace storage;
@@ -15,13 +15,12 @@ namespace
 class FolderTableTest : public ::testing::Test
 {
 protected:
-    // DBPATH.MDB from the suite's schema with the rows given, inserted in that order.
-    Database folderDatabase(const QList<QVariantList> &rows)
+    // DBPATH.MDB from the schema folder with the rows given, inserted in that order.
+    Database folderDatabase(const QList<QVariantList> &rows,
+                            const QString &schemaFolder = testing_support::schemaFolder())
     {
-        QFile schema(qEnvironmentVariable("TORB_SOURCE_DIR") + "/schema/DBPATH.sql");
-        EXPECT_TRUE(schema.open(QIODevice::ReadOnly)) << schema.fileName().toStdString();
         const QString path = m_temp.file("DBPATH.MDB");
-        createDatabase(path, QString::fromUtf8(schema.readAll()));
+        createDatabase(path, testing_support::schemaText("DBPATH.sql", schemaFolder));
         Database database = Database::open(path);
         for (const QVariantList &row : rows)
             database.execute(
@@ -88,4 +87,19 @@ TEST_F(FolderTableTest, TableWithoutTheTemplateRow)
                                         {3, "TORBAPRO", "/srv/apro/", kNull, kNull, "M", " "}});
     EXPECT_EQ(folderRowByKey(database, kTemplateRowKey), std::nullopt);
     EXPECT_EQ(firstFolderRow(database)->number, 1);
+}
+
+TEST_F(FolderTableTest, OnAPlainTableTheFirstRowIsTheOneStoredFirstWhateverItsKey)
+{
+    // As other tools make the table: no row key of ours, the row of key 2 stored first.
+    Database database = folderDatabase({{2, "MODELES", "/srv/modeles/", kNull, kNull, "M", " "},
+                                        {1, "TORBPROD", "/srv/bases/", kNull, kNull, "M", " "}},
+                                       testing_support::bareSchemaFolder());
+    EXPECT_EQ(firstFolderRow(database)->number, 2);
+    EXPECT_EQ(firstFolderRow(database)->path, "/srv/modeles/");
+    // The settings window still lists them by key.
+    QList<int> keys;
+    for (const FolderRow &row : folderRowsInKeyOrder(database))
+        keys << row.number;
+    EXPECT_EQ(keys, QList<int>({1, 2}));
 }

@@ -2,7 +2,9 @@
 #include "storage/UseMark.h"
 #include "storage/tests/support/InUse.h"
 
+#include "storage/Compaction.h"
 #include "storage/tests/support/Databases.h"
+#include "tests/support/fixtures/OtherUser.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -30,6 +32,25 @@ TEST(UseMark, KnowsWhenAFileIsRenamedOverItsPath)
     EXPECT_FALSE(storage_testing::isInUse(path));
     storage::Database opened = storage::Database::open(path);
     EXPECT_TRUE(storage_testing::isInUse(path));
+}
+
+// A user who may not write the database is told so, with the file's name, and not the system's
+// "Bad file descriptor" of a lock on a file opened for reading only.
+TEST(UseMark, AnExclusiveMarkOnAFileTheUserMayNotWriteSaysSo)
+{
+    TempFolder folder;
+    const QString path = storage_testing::makeDatabase(folder, QStringLiteral("TORBCOM.MDB"), kTable);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                             QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther);
+    if (!testing_support::canSwitchUser())
+        GTEST_SKIP() << "only root can try it as another user";
+    EXPECT_EQ(testing_support::runAs("nobody", {}, [&] { const storage::Compaction compaction(path); }),
+              QStringLiteral("Écriture impossible dans la base %1 : permission refusée (Permission denied)")
+                  .arg(path));
+    EXPECT_EQ(testing_support::runAs("nobody", {}, [&] { const UseMark mark(path, UseMark::Kind::Shared); }),
+              QString())
+        << "reading it is allowed";
 }
 
 } // namespace

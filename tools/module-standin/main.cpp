@@ -1,6 +1,7 @@
 #include "tools/modules/StandInTexts.h"
+#include "ui/Application.h"
+#include "ui/PlainText.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -9,11 +10,12 @@
 // link or a copy), so one program serves every module folder.
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     const QString programName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 
-    QLabel window(tools::standInText(programName, QDir::currentPath()));
-    window.setWindowTitle(tools::standInTitle(programName));
+    QLabel window;
+    ui::setPlainText(window, tools::standInText(programName, QDir::currentPath()));
+    window.setWindowTitle(ui::plainWindowTitle(tools::standInTitle(programName)));
     window.setMargin(24);
     window.setMinimumSize(480, 160);
     window.show();

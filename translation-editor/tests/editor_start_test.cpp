@@ -1,6 +1,9 @@
 #include "translation-editor/EditorStart.h"
 
+#include "tests/support/fixtures/SchemaFiles.h"
+#include "tests/support/fixtures/WatchedFifo.h"
 #include "translation-editor/tests/support/EditorInstallation.h"
+#include "ui/testing/AnsweredQtBoxes.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QFile>
@@ -41,6 +44,26 @@ TEST_F(EditorStartTest, FindsTheDatabaseInTheFolderOfTheFirstTpathRowWithoutAski
               QStringLiteral("Saisie des traductions (%1/BDTRAD.MDB)").arg(m_installation.databases()));
 }
 
+TEST(EditorStartOnAPlainTable, TakesTheRowStoredFirstAsTheLauncherDoesWhateverItsKey)
+{
+    tools::SampleOptions options = editor_testing::withoutPrograms();
+    options.schemaFolder = testing_support::bareSchemaFolder();
+    EditorInstallation installation(options);
+    storage::Database folders = storage::Database::open(installation.data() + QStringLiteral("/DBPATH.MDB"));
+    folders.execute(QStringLiteral("DELETE FROM TPATH"));
+    const QString insert =
+        QStringLiteral("INSERT INTO TPATH (TPATH_NUM, TPATH_PROD, TPATH_PATH) VALUES (?, ?, ?)");
+    folders.execute(insert, {2, QStringLiteral("TORBTRAD"), installation.databases() + QLatin1Char('/')});
+    folders.execute(
+        insert, {1, QStringLiteral("MODELES"), installation.installation().templates() + QLatin1Char('/')});
+    ScriptedDialogs dialogs;
+
+    const auto found = peluvar::findTranslationDatabase(installation.data(), dialogs);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->path, installation.translationDatabase());
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
 TEST_F(EditorStartTest, AsksForTheFolderWhenTheDatabaseIsNotThere)
 {
     const QString elsewhere = m_installation.installation().templates() + QLatin1Char('/');
@@ -53,6 +76,22 @@ TEST_F(EditorStartTest, AsksForTheFolderWhenTheDatabaseIsNotThere)
     ASSERT_EQ(m_dialogs.shown().size(), 1u);
     EXPECT_EQ(m_dialogs.shown()[0].title, QStringLiteral("Accés à la base"));
     EXPECT_EQ(m_dialogs.shown()[0].defaultText, elsewhere);
+}
+
+// A folder row that any user may edit: the real boxes show it as it stands and never read the
+// picture it names.
+TEST_F(EditorStartTest, TheFolderQuestionAndItsAnswerShowTheFolderAsPlainText)
+{
+    const testing_support::WatchedFifo fifo;
+    const QString folder = QStringLiteral("<b>Dossier</b> <img src=\"%1\">/").arg(fifo.path());
+    changeFolderTable(QStringLiteral("UPDATE TPATH SET TPATH_PATH = ? WHERE TPATH_NUM = 1"), {folder});
+    const ui::testing::AnsweredQtBoxes boxes(ui::Answer::Ok);
+
+    EXPECT_FALSE(peluvar::findTranslationDatabase(m_installation.data(), ui::dialogs()));
+    EXPECT_EQ(boxes.shown(),
+              QStringList({PathPrompt, folder + QStringLiteral("BDTRAD.MDB introuvable ...")}));
+    EXPECT_EQ(boxes.offered(), QStringList{folder});
+    EXPECT_EQ(fifo.readers(), 0) << "a box opened the pipe";
 }
 
 TEST_F(EditorStartTest, CancellingThePathQuestionFindsTheDatabaseOfTheCurrentFolder)

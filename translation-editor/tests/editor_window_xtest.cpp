@@ -69,7 +69,11 @@ TEST_P(EditorWindowOnDisplay, OpensCentredOnTheScreen)
     ASSERT_FALSE(question.isEmpty()) << "the language question shows";
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), question, QStringLiteral("10"),
              QStringLiteral("10")});
-    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), question});
+    xdotool({QStringLiteral("windowfocus"), question});
+    // Typed only once the question holds the keyboard: a window manager still taking the new window
+    // in hand may move the focus meanwhile, and the key would go elsewhere.
+    ASSERT_TRUE(eventually([&] { return xdotool({QStringLiteral("getwindowfocus")}) == question; }))
+        << "the language question gets the keyboard";
     xdotool({QStringLiteral("type"), QStringLiteral("1")});
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
 

@@ -1,6 +1,7 @@
 #include "translation-editor/TranslationForm.h"
 
 #include "storage/tests/support/InUse.h"
+#include "tests/support/fixtures/HeldCompaction.h"
 #include "tests/support/fixtures/SchemaFiles.h"
 #include "tests/support/fixtures/SqliteCommand.h"
 #include "tests/support/fixtures/WriteLock.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -64,7 +66,8 @@ protected:
         clickListButton(1);
     }
     void quit() { m_form.get<ui::ThreeDButton>(QStringLiteral("Cmd_Quitter")).click(); }
-    // Types a language 1 text into the first row and leaves it while the database refuses writes.
+    // Types a language 1 text into the first row and leaves it while the database refuses writes:
+    // the user is told, and goes on to the second row.
     void typeHelpAndLeaveTheRowUnwritten()
     {
         grid().setCellText(2, 1, QStringLiteral("Help"));
@@ -74,6 +77,13 @@ protected:
         EXPECT_TRUE(m_dialogs.texts().last().contains(QStringLiteral("database is locked")));
         EXPECT_TRUE(m_dialogs.texts().last().contains(QStringLiteral("Le texte saisi est conservé")));
         EXPECT_EQ(grid().cellText(2, 1), QStringLiteral("Help"));
+        EXPECT_EQ(grid().activeRow(), 2);
+    }
+    QTableView *view() { return static_cast<QTableView *>(grid().widget()); }
+    void sqlite3Command(const QString &sql)
+    {
+        QCoreApplication::processEvents(); // idle: the editor holds no read of the file
+        testing_support::sqlite3Command(m_installation.translationDatabase(), sql);
     }
     QString comment() { return m_form.get<ui::TextBox>(QStringLiteral("CTX_Commentaire")).text(); }
 
@@ -237,6 +247,14 @@ TEST_P(TranslationFormTest, BothOrdersSortFrenchTextIgnoringAccentsAndCaseFirst)
               QStringLiteral("ok"));
 }
 
+TEST_P(TranslationFormTest, StartsOnceAnotherProgramsCompactionOfItsDatabaseIsOver)
+{
+    const testing_support::HeldCompaction compaction(m_installation.translationDatabase(), 300);
+    open(1);
+    EXPECT_EQ(frenchTexts(), EditorInstallation::initialOrder());
+    EXPECT_TRUE(m_dialogs.expectationsMet());
+}
+
 TEST_P(TranslationFormTest, AnEditIsWrittenWhenTheRowIsLeftAndTheFrenchTextIsLocked)
 {
     open(1);
@@ -357,10 +375,103 @@ TEST_P(TranslationFormTest, AnEditHeldBackByAnotherWorkstationsLockIsKeptAndWrit
         typeHelpAndLeaveTheRowUnwritten();
         EXPECT_FALSE(m_installation.stored(QStringLiteral("l'aide"), QStringLiteral("T_TRAD1")).isValid());
     }
+    // Its row left again.
+    grid().setActiveCell(2, 1);
     grid().setActiveCell(2, 3);
     EXPECT_EQ(m_installation.stored(QStringLiteral("l'aide"), QStringLiteral("T_TRAD1")).toString(),
               QStringLiteral("Help"));
     EXPECT_TRUE(m_dialogs.expectationsMet());
+}
+
+TEST_P(TranslationFormTest, ARefusedEditNeverHoldsTheUserAndEscapeInItsRowGivesItUp)
+{
+    open(1);
+    const size_t asked = m_dialogs.shown().size(); // the language
+    const auto told = [&] { return m_dialogs.shown().size() - asked; };
+    m_installation.execute(
+        QStringLiteral("CREATE TRIGGER held BEFORE UPDATE ON TTRAD "
+                       "BEGIN SELECT RAISE(ABORT, 'attempt to write a readonly database'); END"));
+    grid().setCellText(2, 1, QStringLiteral("Help"));
+    m_dialogs.expectMessage();
+    grid().setActiveCell(2, 2);
+    ASSERT_EQ(told(), 1u);
+    EXPECT_EQ(grid().activeRow(), 2);
+    // Other rows come and go without a word.
+    QTest::keyClick(view(), Qt::Key_Down);
+    EXPECT_EQ(grid().activeRow(), 3);
+    EXPECT_EQ(told(), 1u);
+    // Left again, its row tries again.
+    grid().setActiveCell(2, 1);
+    EXPECT_EQ(grid().cellText(2, 1), QStringLiteral("Help"));
+    m_dialogs.expectMessage();
+    QTest::keyClick(view(), Qt::Key_Down);
+    EXPECT_EQ(told(), 2u);
+    EXPECT_EQ(grid().activeRow(), 2);
+    // Escape in its row gives the edit up and shows what is stored.
+    grid().setActiveCell(2, 1);
+    QTest::keyClick(view(), Qt::Key_Escape);
+    EXPECT_EQ(grid().cellText(2, 1), QString());
+    grid().setActiveCell(2, 2);
+    clickListButton(2);
+    EXPECT_EQ(told(), 2u);
+    EXPECT_FALSE(m_installation.stored(QStringLiteral("l'aide"), QStringLiteral("T_TRAD1")).isValid());
+}
+
+// Every way out of a row that another workstation deleted tells it once, with the text typed into
+// it (Escape gives the text up without a word), and the row leaves the list.
+TEST_P(TranslationFormTest, ARowAnotherWorkstationDeletedIsToldOnceAndLeavesTheList)
+{
+    open(1);
+    const int devis = 6;
+    const struct {
+        const char *way;
+        std::function<void()> leave;
+        bool told;
+    } ways[] = {
+        {"a click on another row", [&] { grid().setActiveCell(2, 1); }, true},
+        {"the up arrow", [&] { QTest::keyClick(view(), Qt::Key_Up); }, true},
+        {"Restauration", [&] { clickListButton(3); }, true},
+        {"Escape", [&] { QTest::keyClick(view(), Qt::Key_Escape); }, false},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.way);
+        m_installation.execute(
+            QStringLiteral("INSERT INTO TTRAD (T_VALEUR, T_TRAD1) SELECT 'Devis', 'Quotes' "
+                           "WHERE NOT EXISTS (SELECT 1 FROM TTRAD WHERE T_VALEUR = 'Devis')"));
+        clickListButton(3);
+        grid().setActiveCell(2, devis);
+        ASSERT_EQ(activeFrenchText(), QStringLiteral("Devis"));
+        grid().setCellText(2, devis, QStringLiteral("Offers"));
+        sqlite3Command(QStringLiteral("DELETE FROM TTRAD WHERE T_VALEUR = 'Devis';"));
+        const size_t before = m_dialogs.shown().size();
+        if (way.told)
+            m_dialogs.expectMessage();
+        way.leave();
+        ASSERT_EQ(m_dialogs.shown().size(), before + (way.told ? 1 : 0));
+        if (way.told) {
+            EXPECT_TRUE(m_dialogs.texts().last().contains(QStringLiteral("un autre poste l'a supprimée")));
+            EXPECT_TRUE(m_dialogs.texts().last().contains(QStringLiteral("T_TRAD1 : « Offers »")));
+        }
+        EXPECT_FALSE(frenchTexts().contains(QStringLiteral("Devis")));
+        EXPECT_EQ(grid().maxRows(), 5);
+        // The user goes on: other rows, another list, without a word.
+        grid().setActiveCell(2, 2);
+        grid().setActiveCell(2, 3);
+        clickListButton(2);
+        EXPECT_EQ(m_dialogs.shown().size(), before + (way.told ? 1 : 0));
+    }
+    EXPECT_TRUE(m_dialogs.expectationsMet());
+}
+
+// What the search finds is what the grid shows: rows another program changed are read again.
+TEST_P(TranslationFormTest, SearchLandsOnTheRowAsItNowStands)
+{
+    open(1);
+    ASSERT_TRUE(frenchTexts().contains(QStringLiteral("Achats")));
+    sqlite3Command(QStringLiteral("UPDATE TTRAD SET T_VALEUR = 'Achats groupés' WHERE T_VALEUR = 'Achats';"));
+    search(QStringLiteral("groupés"));
+    EXPECT_EQ(activeFrenchText(), QStringLiteral("Achats groupés"));
+    EXPECT_FALSE(frenchTexts().contains(QStringLiteral("Achats")));
 }
 
 // Another program filled the table again, in another order: every row has a new rowid.
@@ -391,6 +502,7 @@ TEST_P(RowsWithoutKeyTest, AnEditFindsItsRowUnderANewRowidAndNeverWritesAnother)
     m_installation.execute(
         QStringLiteral("UPDATE TTRAD SET T_COMMENTAIRE = 'changée' WHERE T_VALEUR = 'Quitter'"));
     renumberRows(m_installation);
+    grid().setActiveCell(2, 5);
     grid().setCellText(2, 5, QStringLiteral("Exit"));
     m_dialogs.expectMessage();
     grid().setActiveCell(2, 1);

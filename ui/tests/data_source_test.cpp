@@ -106,7 +106,9 @@ TEST_F(DataSourceTest, PendingRowsAreWrittenOnRequestAndBeforeARefresh)
     EXPECT_EQ(stored(3, "W_NOTE").toString(), QStringLiteral("sec"));
 }
 
-TEST_F(DataSourceTest, AFailedWriteSaysWhyAndKeepsTheChange)
+// A refused write never holds the user in the row: the change waits in its row, written when the
+// row is left again, or given up.
+TEST_F(DataSourceTest, AFailedWriteSaysWhyKeepsTheChangeAndLetsTheUserGoOn)
 {
     exec("CREATE TRIGGER held BEFORE UPDATE ON WORDS BEGIN SELECT RAISE(ABORT, 'database is locked'); END");
     show("SELECT * FROM WORDS ORDER BY W_NUM");
@@ -117,16 +119,39 @@ TEST_F(DataSourceTest, AFailedWriteSaysWhyAndKeepsTheChange)
     m_source.setCurrentRow(2);
     ASSERT_EQ(failed.count(), 1);
     EXPECT_TRUE(failed.at(0).at(0).toString().contains(QStringLiteral("locked")));
-    EXPECT_EQ(m_source.currentRow(), 0);
+    EXPECT_EQ(m_source.currentRow(), 2);
     EXPECT_TRUE(m_source.isPending(0));
     EXPECT_EQ(m_source.value(0, text).toString(), QStringLiteral("pommes"));
+    // Other rows are left without a word; the row itself, left again, tries again.
+    m_source.setCurrentRow(1);
+    m_source.setCurrentRow(0);
+    EXPECT_EQ(failed.count(), 1);
+    m_source.setCurrentRow(1);
+    EXPECT_EQ(failed.count(), 2);
     EXPECT_THROW(m_source.writePendingRows(), platform::Failure);
     EXPECT_THROW(m_source.refresh(), platform::Failure);
     EXPECT_EQ(m_source.recordCount(), 4);
 
     exec("DROP TRIGGER held");
-    m_source.writePendingRows();
+    m_source.setCurrentRow(0);
+    m_source.setCurrentRow(1);
     EXPECT_EQ(stored(1, "W_TEXT").toString(), QStringLiteral("pommes"));
+    EXPECT_EQ(failed.count(), 2);
+}
+
+TEST_F(DataSourceTest, GivingUpTheChangesOfARowShowsItAsTheTableNowHoldsIt)
+{
+    show("SELECT * FROM WORDS ORDER BY W_NUM");
+    const int text = m_source.fieldIndex(QStringLiteral("W_TEXT"));
+    m_source.setValue(0, text, QStringLiteral("pommes"));
+    exec("UPDATE WORDS SET W_NOTE = 'reinette' WHERE W_NUM = 1");
+    m_source.giveUpChanges(0);
+    EXPECT_FALSE(m_source.hasPendingRows());
+    EXPECT_EQ(m_source.value(0, text).toString(), QStringLiteral("pomme"));
+    EXPECT_EQ(m_source.value(0, m_source.fieldIndex(QStringLiteral("W_NOTE"))).toString(),
+              QStringLiteral("reinette"));
+    m_source.setCurrentRow(1);
+    EXPECT_EQ(stored(1, "W_TEXT").toString(), QStringLiteral("pomme"));
 }
 
 TEST_F(DataSourceTest, FindFirstLooksAmongTheShownRowsInTheirOrder)
@@ -254,6 +279,44 @@ TEST_F(DataSourceTest, ATableWithoutAnIntegerKeyIsReadAndWrittenByRowid)
         written.exec(QStringLiteral("SELECT P_NOTE FROM PLAIN WHERE P_TEXT = 'cerise'"));
         ASSERT_TRUE(written.next());
         EXPECT_EQ(written.value(0).toString(), QStringLiteral("rouge")) << table;
+    }
+}
+
+// Only a key that is the rowid under its own name identifies the rows; any other key may hold
+// what no rowid can.
+TEST_F(DataSourceTest, AKeyThatIsNotTheRowidLeavesTheRowsKnownByTheirRowid)
+{
+    const struct {
+        const char *table;
+        bool keyEditable;
+    } tables[] = {
+        {"CREATE TABLE KEYED (K INT PRIMARY KEY, V TEXT)", true},
+        {"CREATE TABLE KEYED (K INTEGER PRIMARY KEY DESC, V TEXT)", true},
+        {"CREATE TABLE KEYED (K integer PRIMARY KEY, V TEXT)", false},
+    };
+    for (const auto &table : tables) {
+        SCOPED_TRACE(table.table);
+        exec("DROP TABLE IF EXISTS KEYED");
+        exec(table.table);
+        const bool rowidKey = !table.keyEditable;
+        exec(rowidKey
+                 ? "INSERT INTO KEYED VALUES (1, 'un'), (5, 'cinq'), (3, 'trois'), (NULL, 'sans')"
+                 : "INSERT INTO KEYED VALUES (1, 'un'), (1.5, 'un et demi'), ('x', 'ixe'), (NULL, 'sans')");
+        show("SELECT * FROM KEYED ORDER BY V");
+        const int value = m_source.fieldIndex(QStringLiteral("V"));
+        QStringList shown;
+        for (int row = 0; row < m_source.recordCount(); ++row)
+            shown << m_source.value(row, value).toString();
+        EXPECT_EQ(shown, rowidKey ? QStringList({"cinq", "sans", "trois", "un"})
+                                  : QStringList({"ixe", "sans", "un", "un et demi"}));
+        EXPECT_EQ(bool(m_source.flags(m_source.index(0, 0)) & Qt::ItemIsEditable), table.keyEditable);
+
+        m_source.setValue(1, value, QStringLiteral("aucune"));
+        m_source.writePendingRows();
+        QSqlQuery written(m_table.database());
+        written.exec(QStringLiteral("SELECT count(*) FROM KEYED WHERE V = 'aucune'"));
+        ASSERT_TRUE(written.next());
+        EXPECT_EQ(written.value(0).toInt(), 1);
     }
 }
 

@@ -1,10 +1,12 @@
 #include "platform/Failure.h"
+#include "storage/ErrorNumbers.h"
 #include "tests/support/fixtures/SqliteCommand.h"
 #include "tests/support/fixtures/TempFolder.h"
 #include "tests/support/fixtures/WriteLock.h"
 #include "ui/DataSource.h"
 #include "ui/tests/QtPrinters.h"
 
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QUuid>
@@ -102,7 +104,6 @@ TEST_P(OtherWorkstation, AWriteIsRefusedWhenTheRowNoLongerHoldsWhatWasReadAndThe
         {"the last bit of a number", "UPDATE ITEMS SET I_PRICE = 0.1 + 0.2 WHERE I_NUM = 1;", true},
         {"an empty text made Null", "UPDATE ITEMS SET I_ANY = NULL WHERE I_NUM = 1;", true},
         {"one byte", "UPDATE ITEMS SET I_DATA = x'00fe' WHERE I_NUM = 1;", true},
-        {"deleted", "DELETE FROM ITEMS WHERE I_NUM = 1;", true},
     };
     for (const auto &change : cases) {
         SCOPED_TRACE(change.what);
@@ -140,6 +141,29 @@ TEST_P(OtherWorkstation, AWriteIsRefusedWhenTheRowNoLongerHoldsWhatWasReadAndThe
         m_source->writePendingRows();
         EXPECT_EQ(stored("I_TEXT"), QStringLiteral("pomme d'api"));
     }
+}
+
+// A row that no longer exists is told once, with the text typed into it, and leaves the rows.
+TEST_P(OtherWorkstation, ARowAnotherWorkstationDeletedIsToldOnceWithTheTypedTextAndLeaves)
+{
+    QSignalSpy failed(&*m_source, &ui::DataSource::writeFailed);
+    m_source->setValue(0, field("I_TEXT"), QStringLiteral("pomme d'api"));
+    sqlite3Command(path(), QStringLiteral("DELETE FROM ITEMS WHERE I_NUM = 1;"));
+
+    m_source->setCurrentRow(1);
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.at(0).at(1).toInt(), storage::RecordDeleted);
+    const QString told = failed.at(0).at(0).toString();
+    EXPECT_TRUE(told.contains(QStringLiteral("un autre poste l'a supprimée"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("I_TEXT : « pomme d'api »"))) << told.toStdString();
+    EXPECT_EQ(m_source->recordCount(), 1);
+    EXPECT_EQ(m_source->currentRow(), 0);
+    EXPECT_EQ(m_source->value(0, field("I_TEXT")).toString(), QStringLiteral("poire"));
+    EXPECT_FALSE(m_source->hasPendingRows());
+    m_source->writePendingRows();
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(sqlite3Command(path(), QStringLiteral("SELECT group_concat(I_TEXT) FROM ITEMS;")),
+              QStringLiteral("poire"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, OtherWorkstation, testing::Values(true, false),

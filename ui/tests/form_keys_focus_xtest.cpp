@@ -1,4 +1,5 @@
 #include "tests/support/fixtures/FocusDisplay.h"
+#include "ui/CloseKey.h"
 #include "ui/Controls.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
@@ -154,6 +155,26 @@ TEST_F(FormKeys, AfterAMessageBoxTheWindowHasTheKeyboardBack)
         << clicks.join(' ').toStdString();
     EXPECT_EQ(checked.text(), QStringLiteral("R"));
     EXPECT_EQ(boxes.texts().size(), 2);
+}
+
+// Alt+F4 asks the active window to close once, whether the window manager takes the key (openbox)
+// or leaves it to the window (twm, none): the unload event runs, and may keep the window open.
+TEST_F(FormKeys, AltF4AsksTheActiveWindowToCloseOnce)
+{
+    ui::installCloseKey();
+    int requests = 0;
+    form.onUnload = [&requests](bool &cancel) {
+        ++requests;
+        cancel = true;
+    };
+    focusOn(notes);
+    pressKeys({QStringLiteral("alt+F4")});
+    EXPECT_TRUE(eventuallyHandled([&] { return requests > 0; })) << "the unload event runs";
+    // Typed after Alt+F4: once it is in the box, a second request would have come before it.
+    pressKeys({QStringLiteral("x")});
+    EXPECT_TRUE(eventuallyHandled([&] { return notes.text() == QLatin1String("x"); }));
+    EXPECT_EQ(requests, 1);
+    EXPECT_TRUE(form.isShown()) << "the unload event kept the window";
 }
 
 } // namespace

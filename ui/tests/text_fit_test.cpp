@@ -132,6 +132,21 @@ TEST_F(TextFitForm, ALabelRunningUnderTheNextControlIsCondensedToShowWhole)
     EXPECT_LT(ink, boxStart - 1) << "a pixel of air before the box";
 }
 
+// A label measures its caption again when the place left to it or the caption changes.
+TEST_F(TextFitForm, ACaptionIsFittedAgainAfterAChange)
+{
+    auto &label = form.add<ui::Label>({"Label3", {120, 1920, 1875, 315}, "Chemin serveur (défaut) :"});
+    auto &box = form.add<ui::TextBox>({"CTX_PathServeur", {4000, 1860, 4215, 315}});
+    form.show();
+    const int asDesigned = rightmostInk(label.widget()->grab().toImage());
+    box.setLeft(1950);
+    const int boxStart = box.widget()->x() - label.widget()->x();
+    ASSERT_LE(boxStart, asDesigned) << "the box now covers the caption's end";
+    EXPECT_LT(rightmostInk(label.widget()->grab().toImage()), boxStart - 1);
+    label.setText(QStringLiteral("Chemin :"));
+    EXPECT_LT(rightmostInk(label.widget()->grab().toImage()), boxStart / 2);
+}
+
 // A low option button or check box still shows its mark and its descenders: its caption is as
 // high as in one of ample height, it is centred on its place, and its place in twips stays as designed.
 TEST_F(TextFitForm, LowButtonsShowTheirWholeMarkAndCaption)

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -109,6 +110,38 @@ TEST_F(ThreeDButtonTest, ARunOfBlanksDrawsTwoLinesAndKeepsTheCaption)
     EXPECT_EQ(button.text(), caption);
     EXPECT_GT(twoLines.height(), oneLine.height() * 3 / 2);
     EXPECT_LE(twoLines.width(), oneLine.width() + 1);
+}
+
+// Each look is drawn once and kept: a change of colour, caption, font or size shows at once, and
+// coming back to a look shows it as it was.
+TEST_F(ThreeDButtonTest, EveryChangeOfLookShowsAndTheOldLookComesBack)
+{
+    const QImage first = render();
+    const QRect text = areaOf(first, 0, 0, 0);
+    const struct {
+        const char *change;
+        std::function<void()> apply;
+        std::function<bool(const QImage &)> shows;
+    } cases[] = {
+        {"back colour", [&] { button.setBackColour(ui::rgb(0, 255, 0)); },
+         [](const QImage &image) { return isColour(image.pixel(image.width() / 2, 4), 0, 255, 0); }},
+        {"text colour", [&] { button.setForeColour(ui::rgb(0, 0, 255)); },
+         [](const QImage &image) { return !areaOf(image, 0, 0, 255).isEmpty(); }},
+        {"caption", [&] { button.setText(QStringLiteral("W")); },
+         [&](const QImage &image) { return areaOf(image, 0, 0, 0).width() < text.width() / 2; }},
+        {"font size", [&] { button.setFontSize(8); },
+         [&](const QImage &image) { return areaOf(image, 0, 0, 0).height() < text.height(); }},
+        {"width", [&] { button.setWidth(750); },
+         [&](const QImage &image) { return image.width() < first.width(); }},
+    };
+    for (const auto &each : cases) {
+        each.apply();
+        EXPECT_TRUE(each.shows(render())) << each.change;
+        SetUp();
+        button.setText(QStringLiteral("WWW"));
+        button.setWidth(1500);
+        EXPECT_EQ(render(), first) << "after " << each.change;
+    }
 }
 
 TEST_F(ThreeDButtonTest, ColoursGivenAsTextMustBeNumbers)

@@ -214,26 +214,37 @@ TEST_F(LoginDialog, CloseButtonLeavesTheOutputsAsTheyWere)
     EXPECT_EQ(etat.Profil_Courant, QStringLiteral("AVANT"));
 }
 
+// A rights or profile table that cannot be read refuses the login, saying which table of which file.
 TEST_F(LoginDialog, UnreadableTablesNeverLetAnybodyIn)
 {
-    module.base.execute(QStringLiteral("DROP TABLE TZMN"));
-    open();
-    profil().setText(QStringLiteral("DUPONT"));
-    tryPassword(QStringLiteral("ABCD")); // no rights table: the rights take nothing away
-    EXPECT_TRUE(etat.MDP_OK);
-    EXPECT_TRUE(host.control(QStringLiteral("M_Stock")).visible());
-
-    etat.MDP_OK = false;
-    etat.Num_Module = 6; // without its table TZPR2
+    const struct {
+        qint16 numModule;
+        const char *table;
+    } cases[] = {{1, "TZMN"}, {6, "TZMN2"}, {6, "TZPR2"}};
     etat.DB_Module[2].base = module.base;
-    module.base.releaseReadLocks();
-    module.base.execute(QStringLiteral("DROP TABLE TZPR2"));
-    showDialog();
-    profil().setText(QStringLiteral("DUPONT"));
-    dialogs.expectMessage(Answer::Ok, incorrecte);
-    tryPassword(QStringLiteral("ABCD"));
-    EXPECT_FALSE(etat.MDP_OK);
-    EXPECT_TRUE(login.form().isLoaded());
+    module.addProfil(QStringLiteral("DUPONT"), QStringLiteral("ABCD"), QStringLiteral("TZPR2"));
+    for (const auto &c : cases) {
+        const QString table = QString::fromLatin1(c.table);
+        SCOPED_TRACE(c.table);
+        etat.Num_Module = c.numModule;
+        etat.Profil_Courant = QStringLiteral("AVANT");
+        module.base.releaseReadLocks();
+        module.base.execute(QStringLiteral("DROP TABLE %1").arg(table));
+        open();
+        profil().setText(QStringLiteral("DUPONT"));
+        dialogs.expectMessage();
+        tryPassword(QStringLiteral("ABCD"));
+        EXPECT_FALSE(etat.MDP_OK);
+        EXPECT_EQ(etat.Profil_Courant, QStringLiteral("AVANT"));
+        EXPECT_FALSE(login.form().isLoaded());
+        EXPECT_TRUE(host.control(QStringLiteral("M_Stock")).visible());
+        ASSERT_FALSE(dialogs.texts().isEmpty());
+        const QString text = dialogs.texts().last();
+        EXPECT_TRUE(text.startsWith(
+            QStringLiteral("Connexion refusée : la table %1 de la base %2 ").arg(table, module.base.path())))
+            << text.toStdString();
+        EXPECT_EQ(dialogs.pointers().back(), ui::MousePointer::Default);
+    }
 }
 
 // Module 6 and module 9 read the database of module 3.

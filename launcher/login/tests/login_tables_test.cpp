@@ -109,6 +109,29 @@ TEST_P(LoginTables, RightsBelowFullAccessOfTheProfileOnly)
     EXPECT_TRUE(login::droitsRestreints(module.base, {}, QStringLiteral("' OR ''='")).empty());
 }
 
+// Other tools make the rights column without a type: a right stored as text is still a number, and
+// a text that is no number hides its entry.
+TEST_P(LoginTables, RightsAreNumbersWhateverTheirStorageClass)
+{
+    module.base.execute(QStringLiteral("DROP TABLE TZMN"));
+    module.base.execute(QStringLiteral("CREATE TABLE TZMN (TZMN_PROFIL, TZMN_NOM, TZMN_ACCES)"));
+    const std::pair<const char *, QVariant> rows[] = {
+        {"M_Texte0", QStringLiteral("0")},
+        {"M_Texte1", QStringLiteral("1")},
+        {"M_Blancs", QStringLiteral(" 0 ")},
+        {"M_Texte2", QStringLiteral("2")},
+        {"M_Texte10", QStringLiteral("10")},
+        {"M_Illisible", QStringLiteral("tout")},
+        {"M_Reel", 1.5},
+        {"M_Entier", 0},
+    };
+    for (const auto &[nom, acces] : rows)
+        module.addDroit(QStringLiteral("DUPONT"), QString::fromLatin1(nom), acces);
+    EXPECT_EQ(
+        names(login::droitsRestreints(module.base, {}, QStringLiteral("DUPONT"))),
+        QStringList({"M_Texte0=0", "M_Texte1=1", "M_Blancs=0", "M_Illisible=0", "M_Reel=1.5", "M_Entier=0"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Tables, LoginTables, testing::Values(false, true),
                          [](const auto &param) { return param.param ? "Bare" : "Schema"; });
 

@@ -1,8 +1,12 @@
 #include "launcher/menu/ExitRules.h"
 #include "launcher/menu/Menuprod.h"
 #include "platform/Files.h"
+#include "storage/CreateDatabase.h"
 #include "support/MenuDoubles.h"
+#include "tests/support/fixtures/SchemaFiles.h"
 #include "tests/support/fixtures/TempFolder.h"
+#include "tests/support/fixtures/WatchedFifo.h"
+#include "ui/testing/AnsweredQtBoxes.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QDir>
@@ -69,6 +73,33 @@ TEST_F(LauncherExit, RefusedWhileAModuleRunsAndTheLaterSlotsAreLeft)
     EXPECT_EQ(state().Tab_Taches[12], 120);
     EXPECT_EQ(doubles.activator.asked.back(), 100) << "slot 12 was not asked";
     EXPECT_EQ(dialogs.shown().back().buttons, ui::MessageButtons::Ok);
+}
+
+// A translation is data that any user may edit with the translation editor: the real box shows it
+// as it stands and never reads the picture it names.
+TEST_F(LauncherExit, TheTranslatedConfirmationShowsAsPlainText)
+{
+    const testing_support::WatchedFifo fifo;
+    const QString translated = QStringLiteral("<b>Quitter ?</b> <img src=\"%1\">").arg(fifo.path());
+    const QString bdtrad = data() + QStringLiteral("/BDTRAD.MDB");
+    storage::createDatabase(bdtrad, testing_support::schemaText(QStringLiteral("BDTRAD.sql")));
+    storage::Database::open(bdtrad).execute(
+        QStringLiteral("INSERT INTO TTRAD (T_VALEUR, T_TRAD1) VALUES (?, ?)"), {confirmation, translated});
+    storage::createDatabase(data() + QStringLiteral("/BDLOC.MDB"),
+                            testing_support::schemaText(QStringLiteral("BDLOC.sql")));
+    platform::setCurrentDirectory(data());
+    state().Chemin_BaseTrad = state().Rep_Donnees;
+    state().Nom_BaseTrad = QStringLiteral("BDTRAD.MDB");
+    state().Num_Langue = 1;
+    doubles.traduction.Init_Traduction();
+    {
+        const ui::testing::AnsweredQtBoxes boxes(ui::Answer::No);
+        EXPECT_TRUE(unload());
+        EXPECT_EQ(boxes.shown(), QStringList{translated});
+    }
+    EXPECT_EQ(fifo.readers(), 0) << "the box opened the pipe";
+    state().RS_TRAD.reset();
+    state().DB_LOC.reset();
 }
 
 TEST_F(LauncherExit, NoConfirmationKeepsTheLauncher)

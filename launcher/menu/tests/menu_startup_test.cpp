@@ -311,25 +311,61 @@ TEST_F(BareTablesMenuStartUp, TranslatesFromTheCopyAtEachStart)
     }
 }
 
+tools::SampleOptions withFolderRows(const QList<storage::FolderRow> &rows)
+{
+    tools::SampleOptions options;
+    options.folderRows = rows;
+    return options;
+}
+
+// A folder table that names no translation folder ends the start-up with the original's number and
+// text, then the file and the table to mend.
 class MenuStartUpWithNullTranslationFolder : public MenuStartUp
 {
 protected:
-    static tools::SampleOptions options()
+    MenuStartUpWithNullTranslationFolder()
+        : MenuStartUp(withFolderRows({{1,
+                                       QStringLiteral("TORBSTOC"),
+                                       std::nullopt,
+                                       {},
+                                       {},
+                                       QStringLiteral("M"),
+                                       QStringLiteral(" ")}}))
     {
-        tools::SampleOptions options;
-        options.folderRows = QList<storage::FolderRow>{
-            {1, QStringLiteral("TORBSTOC"), std::nullopt, {}, {}, QStringLiteral("M"), QStringLiteral(" ")}};
-        return options;
     }
-    MenuStartUpWithNullTranslationFolder() : MenuStartUp(options()) {}
 };
 
-TEST_F(MenuStartUpWithNullTranslationFolder, EndsWithTheReport)
+class MenuStartUpWithEmptyFolderTable : public MenuStartUp
+{
+protected:
+    MenuStartUpWithEmptyFolderTable() : MenuStartUp(withFolderRows({})) {}
+};
+
+TEST_F(MenuStartUpWithNullTranslationFolder, EndsWithTheReportNamingTheFileAndTable)
 {
     dialogs.expectMessage(ui::Answer::Ok);
     EXPECT_NE(start(), std::nullopt);
     EXPECT_FALSE(form().isShown());
-    EXPECT_TRUE(dialogs.shown().back().text.contains(QStringLiteral("Null")));
+    const QString report = dialogs.shown().back().text;
+    EXPECT_TRUE(report.contains(QStringLiteral("94")) &&
+                report.contains(QStringLiteral("Utilisation incorrecte de Null (TPATH_PATH de la "
+                                               "première ligne, table TPATH de la base %1/DBPATH.MDB)")
+                                    .arg(installation.data())))
+        << report.toStdString();
+}
+
+TEST_F(MenuStartUpWithEmptyFolderTable, EndsWithTheReportNamingTheFileAndTable)
+{
+    dialogs.expectMessage(ui::Answer::Ok);
+    EXPECT_NE(start(), std::nullopt);
+    EXPECT_FALSE(form().isShown());
+    const QString report = dialogs.shown().back().text;
+    EXPECT_TRUE(
+        report.contains(QStringLiteral("3021")) &&
+        report.contains(
+            QStringLiteral("Aucun enregistrement en cours. (table TPATH de la base %1/DBPATH.MDB, vide)")
+                .arg(installation.data())))
+        << report.toStdString();
 }
 
 } // namespace

@@ -5,9 +5,13 @@
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using services::Couleur;
 using services_testing::ServicesFixture;
@@ -15,11 +19,12 @@ using services_testing::ServicesFixture;
 class StartupFiles : public testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { giveDefaults(fixture.etat); }
+    static void giveDefaults(services::SharedState &etat)
     {
-        fixture.etat.Coul_FondMenu_Def = qint32(14187366);
-        fixture.etat.Coul_FondBtn_Def = qint32(-2147483633);
-        fixture.etat.Coul_TexteBtn_Def = qint32(0);
+        etat.Coul_FondMenu_Def = qint32(14187366);
+        etat.Coul_FondBtn_Def = qint32(-2147483633);
+        etat.Coul_TexteBtn_Def = qint32(0);
     }
     QString menuConfig() const { return fixture.data() + QStringLiteral("/menuconfig.ini"); }
 
@@ -50,17 +55,66 @@ TEST_F(StartupFiles, MenuConfigColoursAreKeptAsTheTextFound)
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
-TEST_F(StartupFiles, MenuConfigThatCannotBeWrittenIsReportedWithStageAndPath)
+struct UnwritableCase {
+    const char *what;
+    std::function<void(const QString &path, const QString &elsewhere)> make;
+    QString cause; // %1: the other file
+    mode_t typeLeft;
+};
+
+// Nothing but a regular file is ever written at the end of menuconfig.ini's links: whatever else
+// lies there is refused with the stage and the file, left as it was, and the defaults stay.
+TEST_F(StartupFiles, MenuConfigThatIsNoRegularFileIsReportedAndLeftAlone)
 {
-    QDir().mkpath(menuConfig()); // a folder in the file's place: not a file, and not writable as one
-    dialogs.expectMessage(ui::Answer::Ok);
+    const std::vector<UnwritableCase> cases = {
+        {"a folder", [](const QString &path, const QString &) { QDir().mkpath(path); },
+         QStringLiteral("c'est un dossier et non un fichier ordinaire"), S_IFDIR},
+        {"a named pipe", [](const QString &path, const QString &) { ::mkfifo(qPrintable(path), 0666); },
+         QStringLiteral("c'est un tube nommé et non un fichier ordinaire"), S_IFIFO},
+        {"a link to a named pipe",
+         [](const QString &path, const QString &elsewhere) {
+             ::mkfifo(qPrintable(elsewhere), 0666);
+             QFile::link(elsewhere, path);
+         },
+         QStringLiteral("le lien mène à %1, qui est un tube nommé et non un fichier ordinaire"), S_IFIFO},
+        {"a link to a device",
+         [](const QString &path, const QString &elsewhere) {
+             ::mknod(qPrintable(elsewhere), S_IFCHR | 0666, makedev(1, 3));
+             QFile::link(elsewhere, path);
+         },
+         QStringLiteral("le lien mène à %1, qui est un périphérique et non un fichier ordinaire"), S_IFCHR},
+    };
+    for (const UnwritableCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        ServicesFixture place;
+        giveDefaults(place.etat);
+        const QString path = place.data() + QStringLiteral("/menuconfig.ini");
+        const QString elsewhere = place.root() + QStringLiteral("/other");
+        c.make(path, elsewhere);
+        ui::testing::ScriptedDialogs boxes;
+        boxes.expectMessage(ui::Answer::Ok, QStringLiteral("Procedure Init_Params_Menu (1) : Impossible "
+                                                           "d'enregistrer %1 : ")
+                                                    .arg(path) +
+                                                c.cause.arg(elsewhere));
+        services::Init_Params_Menu(place.etat);
+        struct stat left;
+        ASSERT_EQ(::stat(qPrintable(path), &left), 0);
+        EXPECT_EQ(left.st_mode & S_IFMT, c.typeLeft);
+        EXPECT_EQ(QFileInfo(path).isSymLink(), c.cause.contains(u'%'));
+        EXPECT_EQ(place.etat.Coul_TexteBtn, Couleur(qint32(0)));
+        EXPECT_TRUE(boxes.expectationsMet());
+    }
+}
+
+// A link whose file is missing stays a link: the file is created where it leads.
+TEST_F(StartupFiles, MenuConfigLinkToAMissingFileCreatesItsEnd)
+{
+    const QString end = fixture.root() + QStringLiteral("/shared-colours.ini");
+    ASSERT_TRUE(QFile::link(QStringLiteral("../shared-colours.ini"), menuConfig()));
     services::Init_Params_Menu(fixture.etat);
-    ASSERT_EQ(dialogs.shown().size(), 1u);
-    const QString text = dialogs.shown().front().text;
-    EXPECT_EQ(text, QStringLiteral("Procedure Init_Params_Menu (1) : Impossible de remplacer %1 : c'est un "
-                                   "dossier et non un fichier (%2)")
-                        .arg(menuConfig(), QString::fromLocal8Bit(std::strerror(EISDIR))));
-    EXPECT_EQ(fixture.etat.Coul_TexteBtn, Couleur(qint32(0)));
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_TRUE(QFileInfo(menuConfig()).isSymLink());
+    EXPECT_TRUE(fixture.readFile(end).startsWith("[PERSONALISATION]\r\nFRM_BACKCOLOR=14187366\r\n"));
 }
 
 // On a full disk the start-up says so and goes on with the defaults; no empty file is left that

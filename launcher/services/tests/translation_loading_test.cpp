@@ -3,6 +3,7 @@
 #include "launcher/services/TranslationSource.h"
 #include "launcher/services/tests/support/ServicesFixture.h"
 #include "platform/Failure.h"
+#include "tests/support/fixtures/HeldCompaction.h"
 #include "ui/testing/ScriptedDialogs.h"
 
 #include <fcntl.h>
@@ -117,20 +118,23 @@ TEST_P(TranslationLoading, LanguageWithoutTranslationsEmptiesTheTableAndFallsBac
     EXPECT_TRUE(fixture.etat.RS_TRAD);
 }
 
-TEST_P(TranslationLoading, UnknownLanguageColumnFailsToTheCallerWithTheTableEmptied)
+// A copy that fails leaves the rows that the launchers of the data folder read until then.
+TEST_P(TranslationLoading, UnknownLanguageColumnFailsToTheCallerWithTheRowsOfTheLastCopyKept)
 {
     fixture.createBdtrad({{QStringLiteral("Quitter"), QStringLiteral("Exit"), {}}});
     fixture.createBdloc();
     fixture.etat.Num_Langue = 1;
     traduction.Init_Traduction();
     fixture.etat.RS_TRAD.reset();
+    const QStringList copied = fixture.tmpTradRows();
+    ASSERT_EQ(copied, QStringList{QStringLiteral("Quitter|Quitter|Exit")});
 
     fixture.etat.Num_Langue = 3;
     EXPECT_THROW(traduction.Init_Traduction(), platform::Failure);
-    EXPECT_TRUE(fixture.tmpTradRows().isEmpty());
-    // Nothing claims the rows.
-    EXPECT_FALSE(services::recordsTranslationSource(*fixture.etat.DB_LOC) &&
-                 services::recordedTranslationSource(*fixture.etat.DB_LOC));
+    EXPECT_EQ(fixture.tmpTradRows(), copied);
+    // The record still names what the rows were copied from.
+    if (services::recordsTranslationSource(*fixture.etat.DB_LOC))
+        EXPECT_EQ(services::recordedTranslationSource(*fixture.etat.DB_LOC)->language, 1);
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
@@ -269,4 +273,16 @@ TEST(TranslationCopyReuse, AnyChangeOfTheSourceCopiesAgain)
         // Started again without a change: the same rows, kept or copied again.
         EXPECT_EQ(installation.nextStart(c.language), c.rows) << c.what;
     }
+}
+
+// BDTRAD.MDB changed, and another program compacts it as the launcher starts: the start waits
+// for the compaction as for a busy file, then copies.
+TEST(TranslationCopyDuringACompaction, TheStartWaitsForItThenCopies)
+{
+    CopiedOnce installation;
+    storage::Database::open(installation.bdtrad())
+        .execute(QStringLiteral("UPDATE TTRAD SET T_TRAD1 = 'Leave'"));
+    const testing_support::HeldCompaction compaction(installation.bdtrad(), 300);
+    EXPECT_EQ(installation.nextStart(1), QStringList{QStringLiteral("Quitter|Quitter|Leave")});
+    EXPECT_TRUE(installation.dialogs.shown().empty());
 }

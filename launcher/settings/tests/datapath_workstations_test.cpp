@@ -20,6 +20,7 @@ namespace
 {
 
 const QString changedElsewhere = QStringLiteral("un autre poste l'a changée ou supprimée");
+const QString tableChangedElsewhere = QStringLiteral("Un autre poste a modifié la table des chemins d'accès");
 const QString busy = QStringLiteral("est occupée par un autre poste ou un autre programme");
 const QString wrongEnvironment = QStringLiteral("Type d'environnement erroné :");
 const QString wrongNetwork = QStringLiteral("Type de réseau erroné :");
@@ -140,7 +141,7 @@ TEST_P(TwoWorkstations, ARefusedApplyChangesNothingAndLeavesNothingPending)
     } refusals[] = {
         {"DBPATH.MDB locked", dbpath(), busy},
         {"BDLOC.MDB locked", bdloc(), busy},
-        {"a product row changed meanwhile", QString(), changedElsewhere},
+        {"a product row changed meanwhile", QString(), tableChangedElsewhere},
     };
     // The waits for the locks are cut short; what follows them is what counts here.
     ASSERT_TRUE(QSqlQuery(window().DBG_APPLI().dataSource()->database())
@@ -173,6 +174,36 @@ TEST_P(TwoWorkstations, ARefusedApplyChangesNothingAndLeavesNothingPending)
     apply(server);
     EXPECT_EQ(storedPaths(), QStringList({server, server, server}));
     EXPECT_EQ(fixture.storedHistory(), QStringList({server}));
+    expectSoundFiles();
+}
+
+// The user changed no row: the apply is refused because another workstation saved rows since
+// the window read them, and the window shows the table as it now is.
+TEST_P(TwoWorkstations, AnApplyAfterAnotherWorkstationSavedRowsShowsTheFolderTableAsItIsNow)
+{
+    const QString elsewhere = fixture.root() + QStringLiteral("/ailleurs/");
+    otherWorkstation(QStringLiteral("UPDATE TPATH SET TPATH_PATH = ? WHERE TPATH_NUM = 3"), {elsewhere});
+    otherWorkstation(
+        QStringLiteral("INSERT INTO TPATH (TPATH_NUM, TPATH_PROD, TPATH_PATH, TPATH_NOMMDB, "
+                       "TPATH_STATUS, TPATH_RESEAU) VALUES (4, 'TORBPRIX', ?, 'TORBPRIX.MDB', 'M', ' ')"),
+        {bases});
+    fixture.dialogs.expectMessage();
+    apply(server);
+    ASSERT_EQ(fixture.dialogs.shown().size(), 1u);
+    EXPECT_TRUE(lastMessageHas(tableChangedElsewhere));
+    EXPECT_FALSE(lastMessageHas(changedElsewhere));
+    EXPECT_EQ(storedPaths(),
+              QStringList({bases, fixture.root() + QStringLiteral("/MODELES/"), elsewhere, bases}));
+    ui::Grid &grid = window().DBG_APPLI();
+    ASSERT_EQ(grid.maxRows(), 4);
+    EXPECT_EQ(grid.cellText(3, 3), elsewhere);
+    EXPECT_EQ(grid.cellText(2, 4), QStringLiteral("TORBPRIX"));
+    EXPECT_EQ(grid.activeRow(), 1);
+
+    // Applied again on the table as it is, it moves every product found there.
+    apply(server);
+    EXPECT_EQ(storedPaths(), QStringList({server, server, server, bases}));
+    EXPECT_EQ(fixture.dialogs.shown().size(), 1u);
     expectSoundFiles();
 }
 

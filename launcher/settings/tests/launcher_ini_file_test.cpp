@@ -139,16 +139,20 @@ protected:
 
 TEST_F(LauncherIniFile, MissingFileLoadsAsEmptyText)
 {
-    EXPECT_EQ(settings::loadLauncherIni(data), QString());
+    const settings::LauncherIniRead loaded = settings::loadLauncherIni(data);
+    EXPECT_EQ(loaded.text, QString());
+    EXPECT_EQ(loaded.bytes, std::nullopt);
 }
 
 TEST_F(LauncherIniFile, SaveReplacesTheFileFoundIgnoringCaseAndClearsTheBackup)
 {
     write(QStringLiteral("TORBPROD.INI"), "LANGUE=1\r\n\r\nAFTER=1\r\n");
     write(QStringLiteral("torbprod.inibak"), "old");
-    ASSERT_EQ(settings::loadLauncherIni(data), QStringLiteral("LANGUE=1\r\n"));
+    settings::LauncherIniRead loaded = settings::loadLauncherIni(data);
+    ASSERT_EQ(loaded.text, QStringLiteral("LANGUE=1\r\n"));
 
-    settings::saveLauncherIni(data, QStringLiteral("A=1\r\nLANGUE=2"));
+    EXPECT_TRUE(settings::saveLauncherIni(data, QStringLiteral("A=1\r\nLANGUE=2"), loaded.bytes));
+    EXPECT_EQ(loaded.bytes, "A=1\r\nLANGUE=2\r\n");
 
     EXPECT_EQ(files(), QStringList{QStringLiteral("TORBPROD.INI")});
     EXPECT_EQ(read(QStringLiteral("TORBPROD.INI")), "A=1\r\nLANGUE=2\r\n");
@@ -159,10 +163,11 @@ TEST_F(LauncherIniFile, SaveReplacesTheFileFoundIgnoringCaseAndClearsTheBackup)
 TEST_F(LauncherIniFile, CodePageAndUtf8LinesAreShownAndSurviveASave)
 {
     write(QStringLiteral("torbprod.ini"), "NOM=Soci\xe9t\xe9\r\nVILLE=Orl\xc3\xa9\x61ns\r\nLANGUE=1\r\n\r\n");
-    const QString shown = settings::loadLauncherIni(data);
-    EXPECT_EQ(shown, QStringLiteral("NOM=Société\r\nVILLE=Orléans\r\nLANGUE=1\r\n"));
+    settings::LauncherIniRead loaded = settings::loadLauncherIni(data);
+    EXPECT_EQ(loaded.text, QStringLiteral("NOM=Société\r\nVILLE=Orléans\r\nLANGUE=1\r\n"));
 
-    settings::saveLauncherIni(data, iniWithLanguageLine(shown, settings::LanguageLine2));
+    EXPECT_TRUE(settings::saveLauncherIni(data, iniWithLanguageLine(loaded.text, settings::LanguageLine2),
+                                          loaded.bytes));
 
     EXPECT_EQ(read(QStringLiteral("torbprod.ini")),
               "NOM=Soci\xe9t\xe9\r\nVILLE=Orl\xc3\xa9\x61ns\r\nLANGUE=2\r\n\r\n");
@@ -170,19 +175,21 @@ TEST_F(LauncherIniFile, CodePageAndUtf8LinesAreShownAndSurviveASave)
 
 TEST_F(LauncherIniFile, LanguageOnlyFileReadsBackWithItsTerminator)
 {
-    settings::writeLanguageOnly(data, settings::LanguageLine1);
+    storage::FileContents written;
+    EXPECT_TRUE(settings::writeLanguageOnly(data, settings::LanguageLine1, written));
     EXPECT_EQ(read(QStringLiteral("torbprod.ini")), "LANGUE=1\r\n\r\n");
-    EXPECT_EQ(settings::loadLauncherIni(data), QStringLiteral("LANGUE=1\r\n"));
+    EXPECT_EQ(settings::loadLauncherIni(data).text, QStringLiteral("LANGUE=1\r\n"));
 
-    settings::writeLanguageOnly(data, QString());
+    EXPECT_TRUE(settings::writeLanguageOnly(data, QString(), written));
     EXPECT_EQ(read(QStringLiteral("torbprod.ini")), "\r\n\r\n");
 }
 
 TEST_F(LauncherIniFile, WritesThatCannotBeMadeThrow)
 {
     const QString missing = folder.file(QStringLiteral("NOWHERE")) + u'/';
-    EXPECT_THROW(settings::saveLauncherIni(missing, QStringLiteral("A=1")), platform::Failure);
-    EXPECT_THROW(settings::writeLanguageOnly(missing, settings::LanguageLine1), platform::Failure);
+    storage::FileContents none;
+    EXPECT_THROW(settings::saveLauncherIni(missing, QStringLiteral("A=1"), none), platform::Failure);
+    EXPECT_THROW(settings::writeLanguageOnly(missing, settings::LanguageLine1, none), platform::Failure);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -168,6 +169,62 @@ TEST_F(PersoWindow, WithoutAFileTheLanguageIsWrittenDirectlyAndAReopenedWindowSt
     dialogs.expectMessage(Answer::Ok, restart);
     click(QStringLiteral("CMD_MajLangue"));
     EXPECT_EQ(read(QStringLiteral("torbprod.ini")), "LANGUE=2\r\n");
+}
+
+QString changedElsewhere(const QString &path)
+{
+    return QStringLiteral("Le fichier %1 a été modifié par un autre poste ou un autre programme depuis que "
+                          "cette fenêtre l'a lu : rien n'a été enregistré. La fenêtre montre maintenant le "
+                          "fichier tel qu'il est ; refaites vos modifications puis appliquez-les de nouveau.")
+        .arg(path);
+}
+
+// Workstations A and B open the window; B saves first. A's save writes nothing over B's lines: A is
+// told, sees the file as B left it, and applying again then works. The same when there was no file
+// when A opened the window, and whichever of A's saves it is.
+TEST_F(PersoWindow, ASaveOverAFileChangedSinceTheWindowReadItWritesNothing)
+{
+    struct Case {
+        const char *what;
+        std::optional<QByteArray> atOpening;
+        std::function<void()> save;
+    };
+    const auto applyLanguage2 = [this] {
+        form().language(1).setValue(true);
+        click(QStringLiteral("CMD_MajLangue"));
+    };
+    const auto saveText = [this] {
+        click(QStringLiteral("CMD_MajIni"));
+        form().iniText().setText(form().iniText().text() + QStringLiteral("\r\nX=1"));
+        click(QStringLiteral("CMD_ModifIni"));
+    };
+    const std::vector<Case> cases = {
+        {"no file at the opening, language applied", std::nullopt, applyLanguage2},
+        {"a file at the opening, language applied", QByteArray("LANGUE=1\r\n\r\n"), applyLanguage2},
+        {"a file at the opening, text saved", QByteArray("LANGUE=1\r\n\r\n"), saveText},
+    };
+    const QString ini = data + QStringLiteral("torbprod.ini");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(ini);
+        if (c.atOpening)
+            writeIni(*c.atOpening);
+        form().show();
+        writeIni("SERVEUR=POSTE-B\r\n\r\n"); // B's apply
+
+        dialogs.expectMessage(Answer::Ok, changedElsewhere(ini));
+        c.save();
+        EXPECT_EQ(read(QStringLiteral("torbprod.ini")), "SERVEUR=POSTE-B\r\n\r\n");
+        EXPECT_EQ(form().iniText().text(), QStringLiteral("SERVEUR=POSTE-B\r\n"));
+        EXPECT_TRUE(form().iniText().locked());
+        EXPECT_TRUE(dialogs.expectationsMet());
+
+        dialogs.expectMessage(Answer::Ok, restart);
+        c.save();
+        EXPECT_TRUE(read(QStringLiteral("torbprod.ini")).startsWith("SERVEUR=POSTE-B\r\n"));
+        EXPECT_NE(read(QStringLiteral("torbprod.ini")), "SERVEUR=POSTE-B\r\n\r\n");
+        click(QStringLiteral("Cmd_Fermer"));
+    }
 }
 
 TEST_F(PersoWindow, NoLanguageChosenRemovesTheLanguageLine)

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/Dialogs.h"
+#include "ui/QtDialogs.h"
+
+#include <QStringList>
+#include <QTimer>
+
+namespace ui::testing
+{
+
+// The real Qt message and input boxes, installed while it lives, each answered as soon as it
+// shows: it records the prompt as the user reads it, then gives the answer (Ok or Yes accept,
+// Cancel or No refuse). A prompt that Qt took for rich text is recorded as "(rich text) " and the
+// text, so that a test tells it from a plain one.
+class AnsweredQtBoxes
+{
+public:
+    explicit AnsweredQtBoxes(Answer answer);
+    ~AnsweredQtBoxes();
+    AnsweredQtBoxes(const AnsweredQtBoxes &) = delete;
+    AnsweredQtBoxes &operator=(const AnsweredQtBoxes &) = delete;
+
+    const QStringList &shown() const { return m_shown; }
+    // The texts offered in the input boxes' fields.
+    const QStringList &offered() const { return m_offered; }
+
+private:
+    void answerShownBox();
+
+    Answer m_answer;
+    QtDialogs m_dialogs;
+    Dialogs *m_previous;
+    QTimer m_watch;
+    QStringList m_shown;
+    QStringList m_offered;
+};
+
+} // namespace ui::testing
