@@ -3,6 +3,8 @@
 #include "storage/SqliteValues.h"
 #include "storage/Utf8.h"
 
+#include "platform/TextCharacters.h"
+
 #include <QChar>
 #include <QVarLengthArray>
 #include <algorithm>
@@ -272,7 +274,7 @@ KeyBytes utf8Key(QByteArrayView text)
     const unsigned char *end = at + text.size();
     KeyBuilder builder;
     while (at < end)
-        builder.add(nextCodePoint(at, end));
+        builder.add(nextUtf8CodePoint(at, end));
     return builder.key();
 }
 
@@ -296,12 +298,8 @@ void sortKeyCall(sqlite3_context *context, int, sqlite3_value **arguments)
 QByteArray frenchSortKey(QStringView text)
 {
     KeyBuilder builder;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        char32_t point = text[at].unicode();
-        if (QChar::isHighSurrogate(point) && at + 1 < text.size() && text[at + 1].isLowSurrogate())
-            point = QChar::surrogateToUcs4(static_cast<char16_t>(point), text[++at].unicode());
-        builder.add(point);
-    }
+    for (qsizetype at = 0; at < text.size();)
+        builder.add(platform::nextCodePoint(text, at));
     const KeyBytes key = builder.key();
     return QByteArray(key.constData(), key.size());
 }
