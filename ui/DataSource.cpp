@@ -188,24 +188,33 @@ void DataSource::readKeys()
 
 void DataSource::readKeysInFrenchOrder()
 {
-    QStringList columns{m_keyOfRow};
-    for (const QString &field : std::as_const(m_frenchOrder))
-        columns << quoted(field);
-    const QString sql = QStringLiteral("SELECT %1 FROM (%2)").arg(columns.join(u", "), m_rowsWithKeys);
+    const auto select = [this](const QStringList &fields) {
+        QStringList columns{m_keyOfRow};
+        for (const QString &field : fields)
+            columns << quoted(field);
+        return QStringLiteral("SELECT %1 FROM (%2)").arg(columns.join(u", "), m_rowsWithKeys);
+    };
+    const QString sql = select({m_frenchOrder.first()});
     const std::pair<qint64, qint64> mark = connected().changeMark();
     const auto kept = std::find_if(m_keptOrders.cbegin(), m_keptOrders.cend(), [&](const KeptOrder &order) {
-        return order.mark == mark && order.sql == sql && order.values == m_values;
+        return order.mark == mark && order.fields == m_frenchOrder && order.sql == sql &&
+               order.values == m_values;
     });
     if (kept != m_keptOrders.cend()) {
         m_keys = kept->keys;
         return;
     }
     std::erase_if(m_keptOrders, [&](const KeptOrder &order) { return order.mark != mark; });
+    std::function<storage::Rows()> laterFields;
+    if (m_frenchOrder.size() > 1)
+        laterFields = [database = connected(), sql = select(m_frenchOrder.mid(1)), values = m_values] {
+            return database.query(sql, values);
+        };
     storage::Rows rows = run(sql, m_values);
-    m_order = std::make_unique<storage::FrenchRowOrder>(rows);
+    m_order = std::make_unique<storage::FrenchRowOrder>(rows, std::move(laterFields));
     m_order->orderFirst(FirstOrderedRows);
-    m_keys = m_order->keys();
-    m_orderKept = {sql, m_values, mark, {}};
+    m_order->putKeys(m_keys);
+    m_orderKept = {sql, m_frenchOrder, m_values, mark, {}};
     // The rest of the order waits for the window to show its first screen.
     QTimer::singleShot(0, this, [this] { finishOrder(); });
 }
@@ -215,7 +224,7 @@ void DataSource::finishOrder() const
     if (!m_order)
         return;
     m_order->orderAll();
-    m_keys = m_order->keys();
+    m_order->putKeys(m_keys);
     m_order.reset();
     // An unchanged file gives the same order again: the list and the one before it are kept.
     m_orderKept.keys = m_keys;

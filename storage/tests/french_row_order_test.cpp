@@ -35,32 +35,46 @@ std::vector<qint64> sqlOrder(const storage::Database &database, const QString &o
 }
 
 // The rows come as SQLite orders them by the keys of the SQL function, then by rowid: first the
-// rows at the top, then all of them.
+// rows at the top, then all of them. The first screen ends among rows of equal first fields. The
+// row keys may be close together (rowids) or far apart.
 TEST(FrenchRowOrder, GivesTheOrderOfTheKeysFieldAfterFieldThenTheRowKey)
 {
     testing_support::TempFolder folder;
     const storage::Database database = pairsTable(folder);
     const struct {
-        const char *columns;
+        const char *first;
+        const char *later;
         QString orderBy;
+        qint64 keyFactor;
     } cases[] = {
-        {"rowid, A, B", storage::inFrenchOrder("A") + ", " + storage::inFrenchOrder("B") + ", rowid"},
-        {"rowid, B", storage::inFrenchOrder("B") + ", rowid"},
+        {"A", "B", storage::inFrenchOrder("A") + ", " + storage::inFrenchOrder("B") + ", rowid", 1},
+        {"A", "B, A", storage::inFrenchOrder("A") + ", " + storage::inFrenchOrder("B") + ", rowid", 1},
+        {"A", "B", storage::inFrenchOrder("A") + ", " + storage::inFrenchOrder("B") + ", rowid", 1000003},
+        {"B", nullptr, storage::inFrenchOrder("B") + ", rowid", 1},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.columns);
+        SCOPED_TRACE(c.orderBy.toStdString());
         const std::vector<qint64> expected = sqlOrder(database, c.orderBy);
-        storage::Rows rows = database.query(QStringLiteral("SELECT %1 FROM PAIRS").arg(c.columns));
-        storage::FrenchRowOrder order(rows);
+        storage::Rows rows = database.query(QStringLiteral("SELECT rowid, %1 FROM PAIRS").arg(c.first));
+        std::function<storage::Rows()> later;
+        if (c.later)
+            later = [&] {
+                return database.query(QStringLiteral("SELECT rowid, %1 FROM PAIRS").arg(c.later));
+            };
+        storage::FrenchRowOrder order(rows, later);
         ASSERT_EQ(order.size(), expected.size());
         order.orderFirst(40);
-        EXPECT_EQ(order.orderedCount(), 40u);
-        const std::vector<qint64> top = order.keys();
-        EXPECT_EQ(std::vector(top.begin(), top.begin() + 40),
-                  std::vector(expected.begin(), expected.begin() + 40));
+        ASSERT_GE(order.orderedCount(), 40u);
+        std::vector<qint64> top;
+        order.putKeys(top);
+        const auto ordered = static_cast<std::ptrdiff_t>(order.orderedCount());
+        EXPECT_EQ(std::vector(top.begin(), top.begin() + ordered),
+                  std::vector(expected.begin(), expected.begin() + ordered));
         order.orderAll();
         EXPECT_EQ(order.orderedCount(), expected.size());
-        EXPECT_EQ(order.keys(), expected);
+        std::vector<qint64> all;
+        order.putKeys(all);
+        EXPECT_EQ(all, expected);
     }
 }
 
