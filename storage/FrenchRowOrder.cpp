@@ -97,14 +97,19 @@ private:
 
 } // namespace
 
-FrenchRowOrder::FrenchRowOrder(Rows &firstField, std::function<Rows()> laterFields)
+FrenchRowOrder::FrenchRowOrder(Rows &rows, std::function<Rows()> laterFields)
     : m_laterFields(std::move(laterFields))
 {
+    const int fields = rows.columnCount() - 1;
     std::vector<char> sortKey;
-    while (firstField.next()) {
+    while (rows.next()) {
         sortKey.clear();
-        appendFieldKey(firstField, 1, sortKey);
-        m_rows.push_back(m_arena.keep(firstField.integer(0), sortKey));
+        // Rows without a first field (a text not translated yet) are often many: their later
+        // fields are part of their key, so that no second reading is needed for them.
+        const int last = rows.isNull(1) ? fields : 1;
+        for (int field = 1; field <= last; ++field)
+            appendFieldKey(rows, field, sortKey);
+        m_rows.push_back(m_arena.keep(rows.integer(0), sortKey));
     }
 }
 
@@ -143,7 +148,12 @@ void FrenchRowOrder::breakTies(size_t begin, size_t end)
         size_t runEnd = run + 1;
         while (runEnd < end && firstFieldOf(m_rows[runEnd]) == firstFieldOf(m_rows[run]))
             ++runEnd;
-        if (runEnd - run > 1) {
+        // Rows whose keys hold every field only need their keys' order.
+        if (runEnd - run > 1 && firstFieldOf(m_rows[run]).front() == NullField)
+            std::sort(m_rows.begin() + static_cast<std::ptrdiff_t>(run),
+                      m_rows.begin() + static_cast<std::ptrdiff_t>(runEnd),
+                      [](Row a, Row b) { return keyOf(a) < keyOf(b); });
+        else if (runEnd - run > 1) {
             runs.emplace_back(run, runEnd);
             for (size_t place = run; place < runEnd; ++place)
                 ties.push_back({m_rows[place]});

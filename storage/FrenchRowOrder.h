@@ -15,16 +15,18 @@ namespace storage
 // The rows of a list in French order (FrenchOrder.h) by their texts, field after field (Null
 // before any text), then by their keys: what ORDER BY TORB_FRENCH_KEY(f1), ..., key gives, without
 // SQLite calling back for every row and sorting blobs. Only the first field's keys are kept, one
-// run of bytes per row; the later fields are read again, and their keys worked out, only for the
-// rows whose first fields tie. The order can be given first for the rows at the top (a list's
-// first screen), the rest put in order later.
+// entry of an arena per row (with the later fields' keys where the first field is Null); the later
+// fields are read again, and their keys worked out, only for the rows whose first fields tie. The
+// order can be given first for the rows at the top (a list's first screen), the rest put in order
+// later.
 class FrenchRowOrder
 {
 public:
-    // Reads every row: its key (an integer) in column 0 and its first field's text in column 1.
-    // laterFields, when the order has more fields, gives every row again: its key in column 0 and
-    // its later fields' texts in the columns after it; it is asked only when first fields tie.
-    explicit FrenchRowOrder(Rows &firstField, std::function<Rows()> laterFields = {});
+    // Reads every row: its key (an integer) in column 0, its first field's text in column 1 and
+    // its later fields' texts after it (read only where the first field is Null). laterFields,
+    // when the order has more fields, gives every row again: its key in column 0 and its later
+    // fields' texts after it; it is asked only when first fields tie.
+    explicit FrenchRowOrder(Rows &rows, std::function<Rows()> laterFields = {});
 
     size_t size() const { return m_rows.size(); }
     // Puts the first rows in order, at least up to that count; the others follow in no order.

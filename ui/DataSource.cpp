@@ -194,11 +194,10 @@ void DataSource::readKeysInFrenchOrder()
             columns << quoted(field);
         return QStringLiteral("SELECT %1 FROM (%2)").arg(columns.join(u", "), m_rowsWithKeys);
     };
-    const QString sql = select({m_frenchOrder.first()});
+    const QString sql = select(m_frenchOrder);
     const std::pair<qint64, qint64> mark = connected().changeMark();
     const auto kept = std::find_if(m_keptOrders.cbegin(), m_keptOrders.cend(), [&](const KeptOrder &order) {
-        return order.mark == mark && order.fields == m_frenchOrder && order.sql == sql &&
-               order.values == m_values;
+        return order.mark == mark && order.sql == sql && order.values == m_values;
     });
     if (kept != m_keptOrders.cend()) {
         m_keys = kept->keys;
@@ -214,7 +213,7 @@ void DataSource::readKeysInFrenchOrder()
     m_order = std::make_unique<storage::FrenchRowOrder>(rows, std::move(laterFields));
     m_order->orderFirst(FirstOrderedRows);
     m_order->putKeys(m_keys);
-    m_orderKept = {sql, m_frenchOrder, m_values, mark, {}};
+    m_orderKept = {sql, m_values, mark, {}};
     // The rest of the order waits for the window to show its first screen.
     QTimer::singleShot(0, this, [this] { finishOrder(); });
 }

@@ -200,8 +200,7 @@ private:
     mutable std::vector<qint64> m_keys;
     mutable std::unique_ptr<storage::FrenchRowOrder> m_order;
     struct KeptOrder {
-        QString sql; // the rows with their first field
-        QStringList fields;
+        QString sql;
         QVariantList values;
         std::pair<qint64, qint64> mark; // the file's, when the rows were read
         std::vector<qint64> keys;

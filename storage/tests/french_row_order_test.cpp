@@ -47,9 +47,9 @@ TEST(FrenchRowOrder, GivesTheOrderOfTheKeysFieldAfterFieldThenTheRowKey)
         QString orderBy;
         qint64 keyFactor;
     } cases[] = {
-        {"A", "B", storage::inFrenchOrder("A") + ", " + storage::inFrenchOrder("B") + ", rowid", 1},
-        {"A", "B, A", storage::inFrenchOrder("A") + ", " + storage::inFrenchOrder("B") + ", rowid", 1},
-        {"A", "B", storage::inFrenchOrder("A") + ", " + storage::inFrenchOrder("B") + ", rowid", 1000003},
+        {"A, B", "B", storage::inFrenchOrder("A") + ", " + storage::inFrenchOrder("B") + ", rowid", 1},
+        {"A, B, A", "B, A", storage::inFrenchOrder("A") + ", " + storage::inFrenchOrder("B") + ", rowid", 1},
+        {"A, B", "B", storage::inFrenchOrder("A") + ", " + storage::inFrenchOrder("B") + ", rowid", 1000003},
         {"B", nullptr, storage::inFrenchOrder("B") + ", rowid", 1},
     };
     for (const auto &c : cases) {
