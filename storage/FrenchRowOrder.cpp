@@ -15,6 +15,9 @@ namespace
 // same number of zero bytes, so none is the start of another and the fields line up.
 constexpr char NullField = 0;
 constexpr char TextField = 1;
+// The bytes of a row's key kept for the whole list: enough to tell most texts apart; rows whose
+// kept bytes tie are keyed again in full.
+constexpr size_t KeptKeyBytes = 32;
 
 void appendFieldKey(const Rows &rows, int column, std::vector<char> &to)
 {
@@ -42,10 +45,10 @@ bool firstFieldBefore(const char *a, const char *b)
     return firstFieldOf(a) < firstFieldOf(b);
 }
 
-// A row whose first field ties with others', with its later fields' keys once read (in an arena).
+// A row whose kept key ties with others', with its whole key once read (in an arena).
 struct Tie {
     const char *row;
-    const char *later = nullptr;
+    const char *whole = nullptr;
 };
 
 // Finds a tie by its row's key, as the rows come in whatever order their statement gives.
@@ -97,19 +100,19 @@ private:
 
 } // namespace
 
-FrenchRowOrder::FrenchRowOrder(Rows &rows, std::function<Rows()> laterFields)
-    : m_laterFields(std::move(laterFields))
+FrenchRowOrder::FrenchRowOrder(Rows &rows, std::function<Rows()> rowsAgain)
+    : m_rowsAgain(std::move(rowsAgain))
 {
     const int fields = rows.columnCount() - 1;
     std::vector<char> sortKey;
     while (rows.next()) {
         sortKey.clear();
         // Rows without a first field (a text not translated yet) are often many: their later
-        // fields are part of their key, so that no second reading is needed for them.
+        // fields are part of their key, so that they seldom need a second reading.
         const int last = rows.isNull(1) ? fields : 1;
         for (int field = 1; field <= last; ++field)
             appendFieldKey(rows, field, sortKey);
-        m_rows.push_back(m_arena.keep(rows.integer(0), sortKey));
+        m_rows.push_back(m_arena.keep(rows.integer(0), sortKey, KeptKeyBytes));
     }
 }
 
@@ -141,15 +144,18 @@ void FrenchRowOrder::orderAll()
 
 void FrenchRowOrder::breakTies(size_t begin, size_t end)
 {
-    // The runs of rows with equal first fields, their rows one after the other in ties.
+    // The runs of rows with equal kept keys, their rows one after the other in ties.
     std::vector<std::pair<size_t, size_t>> runs;
     std::vector<Tie> ties;
     for (size_t run = begin; run < end;) {
         size_t runEnd = run + 1;
-        while (runEnd < end && firstFieldOf(m_rows[runEnd]) == firstFieldOf(m_rows[run]))
+        bool cut = KeyArena::isCut(m_rows[run]);
+        while (runEnd < end && firstFieldOf(m_rows[runEnd]) == firstFieldOf(m_rows[run])) {
+            cut = cut || KeyArena::isCut(m_rows[runEnd]);
             ++runEnd;
-        // Rows whose keys hold every field only need their keys' order.
-        if (runEnd - run > 1 && firstFieldOf(m_rows[run]).front() == NullField)
+        }
+        // Rows whose whole keys hold every field only need their row keys' order.
+        if (runEnd - run > 1 && !cut && firstFieldOf(m_rows[run]).front() == NullField)
             std::sort(m_rows.begin() + static_cast<std::ptrdiff_t>(run),
                       m_rows.begin() + static_cast<std::ptrdiff_t>(runEnd),
                       [](Row a, Row b) { return keyOf(a) < keyOf(b); });
@@ -163,34 +169,32 @@ void FrenchRowOrder::breakTies(size_t begin, size_t end)
     if (ties.empty())
         return;
 
-    // The later fields' keys of the tied rows, from one more reading of the rows.
-    KeyArena laterKeys;
-    if (m_laterFields) {
-        const TieFinder find(ties);
-        Rows rows = m_laterFields();
-        const int fields = rows.columnCount() - 1;
-        std::vector<char> sortKey;
-        while (rows.next()) {
-            Tie *tie = find(rows.integer(0));
-            if (!tie)
-                continue;
-            sortKey.clear();
-            for (int field = 1; field <= fields; ++field)
-                appendFieldKey(rows, field, sortKey);
-            tie->later = laterKeys.keep(keyOf(tie->row), sortKey);
-        }
+    // The whole keys of every field of the tied rows, from one more reading of the rows.
+    KeyArena wholeKeys;
+    const TieFinder find(ties);
+    Rows rows = m_rowsAgain();
+    const int fields = rows.columnCount() - 1;
+    std::vector<char> sortKey;
+    while (rows.next()) {
+        Tie *tie = find(rows.integer(0));
+        if (!tie)
+            continue;
+        sortKey.clear();
+        for (int field = 1; field <= fields; ++field)
+            appendFieldKey(rows, field, sortKey);
+        tie->whole = wholeKeys.keep(keyOf(tie->row), sortKey);
     }
-    // A row deleted since the first reading has no later fields: it sorts first among its ties.
-    const auto later = [](const Tie &tie) {
-        return tie.later ? firstFieldOf(tie.later) : std::string_view();
+    // A row deleted since the first reading has no key any more: it sorts first among its ties.
+    const auto whole = [](const Tie &tie) {
+        return tie.whole ? KeyArena::bytesOf(tie.whole) : std::string_view();
     };
     auto tie = ties.begin();
     for (const auto &[runBegin, runEnd] : runs) {
         const auto tiesEnd = tie + static_cast<std::ptrdiff_t>(runEnd - runBegin);
-        std::sort(tie, tiesEnd, [&later](const Tie &a, const Tie &b) {
-            const std::string_view laterA = later(a);
-            const std::string_view laterB = later(b);
-            return laterA != laterB ? laterA < laterB : keyOf(a.row) < keyOf(b.row);
+        std::sort(tie, tiesEnd, [&whole](const Tie &a, const Tie &b) {
+            const std::string_view wholeA = whole(a);
+            const std::string_view wholeB = whole(b);
+            return wholeA != wholeB ? wholeA < wholeB : keyOf(a.row) < keyOf(b.row);
         });
         for (size_t place = runBegin; place < runEnd; ++place, ++tie)
             m_rows[place] = tie->row;

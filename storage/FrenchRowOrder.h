@@ -14,19 +14,18 @@ namespace storage
 
 // The rows of a list in French order (FrenchOrder.h) by their texts, field after field (Null
 // before any text), then by their keys: what ORDER BY TORB_FRENCH_KEY(f1), ..., key gives, without
-// SQLite calling back for every row and sorting blobs. Only the first field's keys are kept, one
-// entry of an arena per row (with the later fields' keys where the first field is Null); the later
-// fields are read again, and their keys worked out, only for the rows whose first fields tie. The
-// order can be given first for the rows at the top (a list's first screen), the rest put in order
-// later.
+// SQLite calling back for every row and sorting blobs. Each row keeps one entry of an arena: the
+// first bytes of its first field's sort key (of every field's where the first is Null, as for a
+// text not translated yet). Only the rows whose kept bytes tie are read again and keyed in full.
+// The order can be given first for the rows at the top (a list's first screen), the rest put in
+// order later.
 class FrenchRowOrder
 {
 public:
-    // Reads every row: its key (an integer) in column 0, its first field's text in column 1 and
-    // its later fields' texts after it (read only where the first field is Null). laterFields,
-    // when the order has more fields, gives every row again: its key in column 0 and its later
-    // fields' texts after it; it is asked only when first fields tie.
-    explicit FrenchRowOrder(Rows &rows, std::function<Rows()> laterFields = {});
+    // Reads every row: its key (an integer) in column 0 and its fields' texts after it, the first
+    // field in column 1 (the later ones are read only where the first is Null). rowsAgain gives
+    // the same rows again, in any order, when some tie.
+    FrenchRowOrder(Rows &rows, std::function<Rows()> rowsAgain);
 
     size_t size() const { return m_rows.size(); }
     // Puts the first rows in order, at least up to that count; the others follow in no order.
@@ -41,16 +40,16 @@ public:
     void putKeys(std::vector<qint64> &keys) const;
 
 private:
-    // A row: its key, then its first field's sort key, in the arena.
+    // A row: its key, then the kept bytes of its sort key, in the arena.
     using Row = const char *;
 
-    // Orders the rows of [begin, end), already in the order of their first fields, among those
-    // whose first fields are equal.
+    // Orders the rows of [begin, end), already in the order of their kept keys, among those whose
+    // kept keys are equal.
     void breakTies(size_t begin, size_t end);
 
     KeyArena m_arena;
     std::vector<Row> m_rows;
-    std::function<Rows()> m_laterFields;
+    std::function<Rows()> m_rowsAgain;
     size_t m_ordered = 0;
 };
 

@@ -188,13 +188,10 @@ void DataSource::readKeys()
 
 void DataSource::readKeysInFrenchOrder()
 {
-    const auto select = [this](const QStringList &fields) {
-        QStringList columns{m_keyOfRow};
-        for (const QString &field : fields)
-            columns << quoted(field);
-        return QStringLiteral("SELECT %1 FROM (%2)").arg(columns.join(u", "), m_rowsWithKeys);
-    };
-    const QString sql = select(m_frenchOrder);
+    QStringList columns{m_keyOfRow};
+    for (const QString &field : std::as_const(m_frenchOrder))
+        columns << quoted(field);
+    const QString sql = QStringLiteral("SELECT %1 FROM (%2)").arg(columns.join(u", "), m_rowsWithKeys);
     const std::pair<qint64, qint64> mark = connected().changeMark();
     const auto kept = std::find_if(m_keptOrders.cbegin(), m_keptOrders.cend(), [&](const KeptOrder &order) {
         return order.mark == mark && order.sql == sql && order.values == m_values;
@@ -204,13 +201,9 @@ void DataSource::readKeysInFrenchOrder()
         return;
     }
     std::erase_if(m_keptOrders, [&](const KeptOrder &order) { return order.mark != mark; });
-    std::function<storage::Rows()> laterFields;
-    if (m_frenchOrder.size() > 1)
-        laterFields = [database = connected(), sql = select(m_frenchOrder.mid(1)), values = m_values] {
-            return database.query(sql, values);
-        };
     storage::Rows rows = run(sql, m_values);
-    m_order = std::make_unique<storage::FrenchRowOrder>(rows, std::move(laterFields));
+    m_order = std::make_unique<storage::FrenchRowOrder>(
+        rows, [database = connected(), sql, values = m_values] { return database.query(sql, values); });
     m_order->orderFirst(FirstOrderedRows);
     m_order->putKeys(m_keys);
     m_orderKept = {sql, m_values, mark, {}};
