@@ -4,8 +4,10 @@
 #include "tests/support/fixtures/Xdotool.h"
 #include "tests/support/fixtures/XvfbServer.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QRect>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <optional>
 // After gtest, whose names the X11 macros would take.
@@ -74,8 +76,23 @@ TEST_P(EditorWindowOnDisplay, OpensCentredOnTheScreen)
     // in hand may move the focus meanwhile, and the key would go elsewhere.
     ASSERT_TRUE(eventually([&] { return xdotool({QStringLiteral("getwindowfocus")}) == question; }))
         << "the language question gets the keyboard";
-    xdotool({QStringLiteral("type"), QStringLiteral("1")});
-    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    // The window manager may hand the window the keyboard before the toolkit has put the caret in its
+    // box, and the keys are then lost: while the question still shows, the answer is typed again over
+    // whatever the box holds.
+    const auto questionGone = [&] {
+        return xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                        QStringLiteral("--pid"), QString::number(editor.processId()),
+                        QStringLiteral("--name"), QStringLiteral("^peluvar")})
+            .isEmpty();
+    };
+    for (int attempt = 0; attempt < 5 && !questionGone(); ++attempt) {
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+        xdotool({QStringLiteral("type"), QStringLiteral("1")});
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        QDeadlineTimer answered(1000);
+        while (!answered.hasExpired() && !questionGone())
+            QThread::msleep(20);
+    }
 
     const QString window = visibleWindow(editor.processId(), QStringLiteral("Saisie des traductions"));
     ASSERT_FALSE(window.isEmpty()) << "the editor's window shows";
