@@ -7,10 +7,10 @@
 #include "storage/SqliteValues.h"
 #include "storage/TextCollation.h"
 
+#include "storage/SqliteVersion.h"
+#include "storage/TextContains.h"
+
 #include <QCoreApplication>
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QSqlError>
 #include <QThread>
 #include <QTimer>
 
@@ -48,28 +48,17 @@ int waitForLock(void *, int attempt)
     return 1;
 }
 
-void closeQtConnection(const QString &name)
+sqlite3 *openHandle(const QString &resolvedPath, bool readOnly)
 {
-    {
-        QSqlDatabase database = QSqlDatabase::database(name, false);
-        database.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-}
-
-sqlite3 *openQtConnection(const QString &name, const QString &resolvedPath, bool readOnly)
-{
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    database.setDatabaseName(databaseUri(resolvedPath, readOnly));
-    database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI") +
-                               (readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
-    sqlite3 *handle = database.open() ? sqliteHandle(database) : nullptr;
-    if (!handle) {
-        const QString reason = database.lastError().text();
-        database = QSqlDatabase();
-        closeQtConnection(name);
-        throw platform::Failure(
-            QStringLiteral("Ouverture de la base '%1' impossible (%2)").arg(resolvedPath, reason));
+    const QByteArray uri = databaseUri(resolvedPath, readOnly).toUtf8();
+    sqlite3 *handle = nullptr;
+    // One thread uses a connection: SQLite need not lock it at every call.
+    const int flags =
+        SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    if (sqlite3_open_v2(uri.constData(), &handle, flags, nullptr) != SQLITE_OK) {
+        const platform::Failure failure = sqlFailure(handle, resolvedPath);
+        sqlite3_close_v2(handle);
+        throw failure;
     }
     return handle;
 }
@@ -99,25 +88,28 @@ std::unique_ptr<UseMark> openMarked(const QString &path, const Open &open, const
 Connection::Connection(const QString &resolvedPath, bool readOnly)
     : m_path(resolvedPath), m_readOnly(readOnly), m_serial(newSerial())
 {
-    m_connectionName = QStringLiteral("storage-%1").arg(m_serial);
+    requireSqliteVersion();
     m_mark = openMarked(
-        resolvedPath, [&] { m_handle = openQtConnection(m_connectionName, resolvedPath, readOnly); },
+        resolvedPath, [&] { m_handle = openHandle(resolvedPath, readOnly); },
         [&] {
-            closeQtConnection(m_connectionName);
+            sqlite3_close_v2(m_handle);
             m_handle = nullptr;
         });
     try {
         installCaseFoldCollation(m_handle);
         installFrenchSortKey(m_handle);
+        installContainsFunction(m_handle);
         sqlite3_busy_handler(m_handle, waitForLock, nullptr);
-        // Room for the indexes of the suite's larger tables, so seeks seldom read the disk.
-        sqlite3_exec(m_handle, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
+        // Room for the indexes of the suite's larger tables, so seeks seldom read the disk; a list read
+        // whole passes through it without needing more.
+        sqlite3_exec(m_handle, "PRAGMA cache_size = -8192", nullptr, nullptr, nullptr);
         requireReadableSchema(m_handle, QStringLiteral("main"), resolvedPath);
         if (sqlite3_prepare_v2(m_handle, "SELECT count(*) FROM sqlite_master", -1, &m_readHolder, nullptr) !=
             SQLITE_OK)
             throw sqlFailure(m_handle);
     } catch (...) {
-        closeQtConnection(m_connectionName);
+        sqlite3_finalize(m_readHolder);
+        sqlite3_close_v2(m_handle);
         throw;
     }
     openConnections()[m_serial] = this;
@@ -129,7 +121,7 @@ Connection::~Connection()
     sqlite3_finalize(m_readHolder);
     for (sqlite3_stmt *statement : std::as_const(m_statements))
         sqlite3_finalize(statement);
-    closeQtConnection(m_connectionName);
+    sqlite3_close_v2(m_handle);
 }
 
 sqlite3_stmt *Connection::cachedStatement(const QString &sql)
@@ -145,6 +137,14 @@ sqlite3_stmt *Connection::cachedStatement(const QString &sql)
     return statement;
 }
 
+std::unique_ptr<StatementRun> Connection::runKept(const QString &sql)
+{
+    sqlite3_stmt *kept = cachedStatement(sql);
+    if (m_running.contains(kept))
+        return std::make_unique<StatementRun>(m_handle, sql);
+    return std::make_unique<StatementRun>(*this, kept);
+}
+
 void Connection::holdReads()
 {
     if (sqlite3_stmt_busy(m_readHolder) || sqlite3_step(m_readHolder) != SQLITE_ROW)
@@ -158,7 +158,8 @@ void Connection::releaseReads()
 {
     sqlite3_reset(m_readHolder);
     for (sqlite3_stmt *statement : std::as_const(m_statements))
-        sqlite3_reset(statement);
+        if (!m_running.contains(statement))
+            sqlite3_reset(statement);
 }
 
 void Connection::releaseReadsWhenIdle()
@@ -219,6 +220,12 @@ StatementRun::StatementRun(Connection &connection, const QString &sql)
 
 StatementRun::StatementRun(sqlite3_stmt *kept) : m_statement(kept), m_owned(false) {}
 
+StatementRun::StatementRun(Connection &connection, sqlite3_stmt *kept)
+    : m_statement(kept), m_owned(false), m_running(&connection.m_running)
+{
+    m_running->insert(kept);
+}
+
 StatementRun::StatementRun(sqlite3 *handle, const QString &sql) : m_statement(nullptr), m_owned(true)
 {
     const QByteArray text = sql.toUtf8();
@@ -241,6 +248,8 @@ StatementRun::~StatementRun()
         sqlite3_finalize(m_statement);
         return;
     }
+    if (m_running)
+        m_running->remove(m_statement);
     sqlite3_reset(m_statement);
     sqlite3_clear_bindings(m_statement);
 }

@@ -3,6 +3,7 @@
 #include "storage/UseMark.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <map>
 #include <memory>
@@ -11,8 +12,10 @@
 namespace storage
 {
 
-// One open of a database file: the Qt SQL connection, its raw handle and the statements our
-// cursors keep prepared on it. Shared by a Database, its copies and its cursors.
+// One open of a database file: its SQLite handle and the statements our cursors keep prepared
+// on it. Shared by a Database, its copies and its cursors.
+class StatementRun;
+
 class Connection
 {
 public:
@@ -23,11 +26,13 @@ public:
 
     const QString &path() const { return m_path; }
     bool isReadOnly() const { return m_readOnly; }
-    const QString &connectionName() const { return m_connectionName; }
     sqlite3 *handle() const { return m_handle; }
 
     // A statement prepared once and kept for the life of the connection.
     sqlite3_stmt *cachedStatement(const QString &sql);
+    // A run of the kept statement of that SQL, which releaseReads() leaves alone until the run
+    // ends; a statement of its own when the kept one is still running.
+    std::unique_ptr<StatementRun> runKept(const QString &sql);
 
     // Keeps one read of the file open across the cursor moves of one event-loop turn, so that
     // each move does not lock and check the file again. It ends at the next turn of the event
@@ -41,16 +46,18 @@ public:
     void detach(const QString &schemaName);
 
 private:
+    friend class StatementRun;
+
     // Declared first, so that the file is unmarked only once SQLite has closed it.
     std::unique_ptr<UseMark> m_mark;
     QString m_path;
     bool m_readOnly;
-    QString m_connectionName;
     sqlite3 *m_handle = nullptr;
     qint64 m_serial;
     sqlite3_stmt *m_readHolder = nullptr;
     bool m_releaseScheduled = false;
     QHash<QString, sqlite3_stmt *> m_statements;
+    QSet<sqlite3_stmt *> m_running; // kept statements whose rows a caller is still reading
     std::map<QString, std::unique_ptr<UseMark>> m_attachedMarks;
 };
 
@@ -63,6 +70,8 @@ public:
     explicit StatementRun(sqlite3_stmt *kept);
     // A statement of its own, finalized at the end; exactly one statement of SQL is allowed.
     StatementRun(sqlite3 *handle, const QString &sql);
+    // A kept statement that the connection does not reset while the run lasts.
+    StatementRun(Connection &connection, sqlite3_stmt *kept);
     StatementRun(const StatementRun &) = delete;
     StatementRun &operator=(const StatementRun &) = delete;
     ~StatementRun();
@@ -74,6 +83,7 @@ public:
 private:
     sqlite3_stmt *m_statement;
     bool m_owned;
+    QSet<sqlite3_stmt *> *m_running = nullptr;
 };
 
 } // namespace storage

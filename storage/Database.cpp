@@ -24,7 +24,7 @@ bool Database::isReadOnly() const
     return m_connection->isReadOnly();
 }
 
-int Database::execute(const QString &sql, const QVariantList &values)
+int Database::execute(const QString &sql, const QVariantList &values) const
 {
     StatementRun run(m_connection->handle(), sql);
     bindValues(run.get(), values);
@@ -57,6 +57,18 @@ QueryCursor Database::openQuery(const QString &sql, const QVariantList &values)
     return QueryCursor(names, rows);
 }
 
+Rows Database::query(const QString &sql, const QVariantList &values) const
+{
+    return Rows(m_connection, sql, values);
+}
+
+std::pair<qint64, qint64> Database::changeMark() const
+{
+    Rows version = query(QStringLiteral("PRAGMA main.data_version"));
+    version.next();
+    return {version.integer(0), sqlite3_total_changes64(m_connection->handle())};
+}
+
 void Database::releaseReadLocks()
 {
     m_connection->releaseReads();
@@ -75,11 +87,6 @@ void Database::attach(const QString &path, const QString &schemaName, Access acc
 void Database::detach(const QString &schemaName)
 {
     m_connection->detach(schemaName);
-}
-
-QSqlDatabase Database::sqlDatabase() const
-{
-    return QSqlDatabase::database(m_connection->connectionName(), false);
 }
 
 } // namespace storage

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "storage/QueryCursor.h"
+#include "storage/Rows.h"
 #include "storage/TableCursor.h"
 
-#include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
 #include <memory>
+#include <utility>
 
 namespace storage
 {
@@ -30,13 +31,22 @@ public:
 
     // Runs one statement with its values bound to the "?" placeholders, in order; gives the
     // number of rows changed.
-    int execute(const QString &sql, const QVariantList &values = {});
+    int execute(const QString &sql, const QVariantList &values = {}) const;
 
     // A table-type cursor (it only reads) on the named table, on its first row in stored order.
     TableCursor openTable(const QString &table);
 
     // A cursor on the rows of a SELECT with bound values, read at once, on its first row.
     QueryCursor openQuery(const QString &sql, const QVariantList &values = {});
+
+    // The rows of one statement with bound values, read as the caller steps through them; the
+    // statement stays prepared for the next run of the same SQL.
+    Rows query(const QString &sql, const QVariantList &values = {}) const;
+
+    // Changes whenever the main file may have changed since it was last asked: a commit of another
+    // connection (another workstation's included) or a row written through this one. Lists worked
+    // out from the file stay valid while it stays the same.
+    std::pair<qint64, qint64> changeMark() const;
 
     // Ends the read that the cursors' last moves keep open, now, so other workstations can write.
     void releaseReadLocks();
@@ -49,9 +59,6 @@ public:
     // refuses every write to that file; on a read-only database every attach is read-only.
     void attach(const QString &path, const QString &schemaName, Access access = Access::ReadWrite);
     void detach(const QString &schemaName);
-
-    // The Qt SQL connection on the same file, for item models; it shares this object's handle.
-    QSqlDatabase sqlDatabase() const;
 
 private:
     explicit Database(std::shared_ptr<Connection> connection);

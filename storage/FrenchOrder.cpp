@@ -268,22 +268,28 @@ private:
     qsizetype m_baseCount = 0;
 };
 
+KeyBytes utf8Key(QByteArrayView text)
+{
+    const auto *at = reinterpret_cast<const unsigned char *>(text.data());
+    const unsigned char *end = at + text.size();
+    KeyBuilder builder;
+    while (at < end)
+        builder.add(nextUtf8CodePoint(at, end));
+    return builder.key();
+}
+
 void sortKeyCall(sqlite3_context *context, int, sqlite3_value **arguments)
 {
     if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) {
         sqlite3_result_null(context);
         return;
     }
-    const auto *at = sqlite3_value_text(arguments[0]);
-    if (!at) {
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(arguments[0]));
+    if (!text) {
         sqlite3_result_error_nomem(context);
         return;
     }
-    const unsigned char *end = at + sqlite3_value_bytes(arguments[0]);
-    KeyBuilder builder;
-    while (at < end)
-        builder.add(nextUtf8CodePoint(at, end));
-    const KeyBytes key = builder.key();
+    const KeyBytes key = utf8Key(QByteArrayView(text, sqlite3_value_bytes(arguments[0])));
     sqlite3_result_blob(context, key.constData(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
 }
 
@@ -296,6 +302,12 @@ QByteArray frenchSortKey(QStringView text)
         builder.add(platform::nextCodePoint(text, at));
     const KeyBytes key = builder.key();
     return QByteArray(key.constData(), key.size());
+}
+
+void appendFrenchSortKey(QByteArrayView utf8Text, std::vector<char> &to)
+{
+    const KeyBytes key = utf8Key(utf8Text);
+    to.insert(to.end(), key.cbegin(), key.cend());
 }
 
 int compareInFrenchOrder(QStringView a, QStringView b)

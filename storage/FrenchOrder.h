@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include <vector>
 
 struct sqlite3;
 
@@ -18,6 +20,8 @@ namespace storage
 // letter ("été", "Été"), a ligature after its letters; then the apostrophes and hyphens.
 // The key of a text: two texts compare in that order as their keys compare byte by byte.
 QByteArray frenchSortKey(QStringView text);
+// The key of a UTF-8 text (as SQLite hands texts over), appended.
+void appendFrenchSortKey(QByteArrayView utf8Text, std::vector<char> &to);
 
 // -1, 0 or 1 in that order. Texts that differ only by the form of their accents (a letter and its
 // accent as one character or two) are equal.

@@ -1,12 +1,14 @@
 #include "storage/RawConnection.h"
 
 #include "storage/SqliteValues.h"
+#include "storage/SqliteVersion.h"
 
 namespace storage
 {
 
 RawConnection::RawConnection(const QByteArray &fileName, int flags)
 {
+    requireSqliteVersion();
     const int opened = sqlite3_open_v2(fileName.constData(), &m_handle, flags, nullptr);
     if (opened != SQLITE_OK) {
         platform::Failure failure = sqlFailure(m_handle);

@@ -3,8 +3,6 @@
 #include "storage/ErrorNumbers.h"
 
 #include <QRegularExpression>
-#include <QSqlDriver>
-#include <QSqlError>
 #include <QStringList>
 #include <optional>
 #include <sqlite3.h>
@@ -209,25 +207,6 @@ platform::Failure sqlFailure(sqlite3 *handle, const QString &file)
 {
     const Error error = lastError(handle);
     return describe(handle, error, {file});
-}
-
-sqlite3 *sqliteHandle(const QSqlDatabase &database)
-{
-    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
-    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
-
-platform::Failure sqlFailure(const QSqlDatabase &database, const QSqlError &error)
-{
-    sqlite3 *handle = sqliteHandle(database);
-    // The handle's own error is the same one unless Qt failed before reaching SQLite.
-    if (handle && sqlite3_errcode(handle) != SQLITE_OK)
-        return sqlFailure(handle);
-    return platform::Failure(QStringLiteral("Erreur de la base de données %1 (%2)")
-                                 .arg(quotedName(database.databaseName()), error.text()),
-                             error.nativeErrorCode().toInt());
 }
 
 platform::Failure notADatabaseFailure(const QString &file)

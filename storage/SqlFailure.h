@@ -2,7 +2,6 @@
 
 #include "platform/Failure.h"
 
-#include <QSqlDatabase>
 #include <QString>
 
 struct sqlite3;
@@ -17,12 +16,6 @@ namespace storage
 platform::Failure sqlFailure(sqlite3 *handle);
 // The same, for an error of the given file, which the connection may not hold yet (an attach).
 platform::Failure sqlFailure(sqlite3 *handle, const QString &file);
-
-// The SQLite handle of a Qt SQL connection; nullptr when it is not an open SQLite one.
-sqlite3 *sqliteHandle(const QSqlDatabase &database);
-// The last error of a Qt SQL connection described as above (Qt's text in brackets when it is not
-// SQLite's).
-platform::Failure sqlFailure(const QSqlDatabase &database, const QSqlError &error);
 
 platform::Failure notADatabaseFailure(const QString &file);
 platform::Failure tableNotFoundFailure(const QString &table, const QString &file);

@@ -1,9 +1,8 @@
 #include "translation-editor/ListQueries.h"
 
 #include "platform/TextCharacters.h"
-#include "storage/FrenchOrder.h"
 #include "storage/TextCollation.h"
-#include "translation-editor/ContainsFunction.h"
+#include "storage/TextContains.h"
 
 namespace peluvar
 {
@@ -12,15 +11,10 @@ namespace
 {
 
 // Texts in French order (accented capitals among their letters), which no index of a file can
-// hold: SQLite sorts the keys of the rows. Ties are broken by the rowid (an integer key of the
-// table is the rowid) so that a list always comes in one order; a table with only its four text
-// fields has no other key.
-QString initialOrder()
-{
-    return QStringLiteral(" ORDER BY %1, %2, rowid")
-        .arg(storage::inFrenchOrder(QStringLiteral("T_TRAD1")),
-             storage::inFrenchOrder(QStringLiteral("T_VALEUR")));
-}
+// hold: the data source puts the rows in order by their keys. Ties are broken by the rowid (an
+// integer key of the table is the rowid) so that a list always comes in one order; a table with
+// only its four text fields has no other key.
+const QStringList InitialOrder{QStringLiteral("T_TRAD1"), QStringLiteral("T_VALEUR")};
 
 // A null text would be bound as SQL Null, which equals nothing.
 QString bindable(const QString &text)
@@ -32,7 +26,7 @@ QString bindable(const QString &text)
 
 ListQuery initialList()
 {
-    return {QStringLiteral("SELECT * FROM TTRAD") + initialOrder(), {}};
+    return {QStringLiteral("SELECT * FROM TTRAD"), {}, InitialOrder};
 }
 
 ListQuery selectionList(const QString &answer)
@@ -42,21 +36,19 @@ ListQuery selectionList(const QString &answer)
     const auto length = static_cast<qlonglong>(platform::characterCount(prefix));
     // Accented capitals too: a collation of our own, as no index serves a prefix of the text.
     return {QStringLiteral("SELECT * FROM TTRAD WHERE substr(T_VALEUR, 1, ?) = ? COLLATE %1")
-                    .arg(storage::CaseFoldCollation) +
-                initialOrder(),
-            {length, prefix}};
+                .arg(storage::CaseFoldCollation),
+            {length, prefix},
+            InitialOrder};
 }
 
 ListQuery frenchOrderList()
 {
-    return {QStringLiteral("SELECT * FROM TTRAD ORDER BY %1, rowid")
-                .arg(storage::inFrenchOrder(QStringLiteral("T_VALEUR"))),
-            {}};
+    return {QStringLiteral("SELECT * FROM TTRAD"), {}, {QStringLiteral("T_VALEUR")}};
 }
 
 ListQuery searchCondition(const QString &answer)
 {
-    return {ContainsFunctionName + QStringLiteral("(T_VALEUR, ?) = 1"), {bindable(answer)}};
+    return {storage::ContainsFunction + QStringLiteral("(T_VALEUR, ?) = 1"), {bindable(answer)}};
 }
 
 QString withoutOuterBlanks(const QString &text)

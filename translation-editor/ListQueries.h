@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -8,10 +9,12 @@ namespace peluvar
 {
 
 // A record source of the translation list (a SELECT on TTRAD) or a condition on its rows, with
-// the values bound to its placeholders. Typed text only ever travels as a bound value.
+// the values bound to its placeholders, and the fields whose French order orders the list, then
+// the rowid (ui::DataSource::setRecordSource). Typed text only ever travels as a bound value.
 struct ListQuery {
     QString sql;
     QVariantList values;
+    QStringList frenchOrder;
 };
 
 // Every row, ordered by the language 1 column then the French text, both in French order
@@ -26,7 +29,7 @@ ListQuery selectionList(const QString &answer);
 ListQuery frenchOrderList();
 
 // The condition that a row meets when its French text contains the search answer, ignoring
-// case (the database must have the contains function, ContainsFunction.h).
+// case, accented letters included (storage/TextContains.h).
 ListQuery searchCondition(const QString &answer);
 
 // The text without the blanks at its two ends (only blanks: tabs and line breaks stay).

@@ -3,7 +3,6 @@
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "storage/ErrorNumbers.h"
-#include "translation-editor/ContainsFunction.h"
 #include "translation-editor/EditorStart.h"
 #include "translation-editor/ListButtonPictures.h"
 #include "ui/Dialogs.h"
@@ -117,8 +116,7 @@ void TranslationForm::startUp()
     m_folderDatabase = found->folderDatabase;
     setCaption(captionWithDatabase(caption(), found->folder));
     m_database = storage::Database::open(found->path);
-    installContainsFunction(m_database->sqlDatabase());
-    m_texts.setDatabase(m_database->sqlDatabase());
+    m_texts.setDatabase(*m_database);
     m_language = askLanguage(ui::dialogs());
     m_grid->setColumnHidden(languageColumn(m_language), false);
     showList(initialList());
@@ -173,7 +171,7 @@ void TranslationForm::showList(const ListQuery &query)
         unsavedEdit(failure->description(), failure->number());
         return;
     }
-    m_texts.setRecordSource(query.sql, query.values);
+    m_texts.setRecordSource(query.sql, query.values, query.frenchOrder);
     m_texts.refresh();
 }
 

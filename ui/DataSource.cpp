@@ -2,15 +2,12 @@
 
 #include "platform/Failure.h"
 #include "storage/ErrorNumbers.h"
-#include "storage/SqlFailure.h"
+#include "storage/RowidAlias.h"
 #include "ui/TextBox.h"
 
 #include <QRegularExpression>
 #include <QScopedValueRollback>
-#include <QSqlError>
-#include <QSqlField>
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <optional>
@@ -23,6 +20,12 @@ namespace
 
 // Rows read together when one of them is first needed: about two screens of a grid.
 constexpr int RowsPerPage = 64;
+// The rows put in French order before the list shows: its first screens.
+constexpr size_t FirstOrderedRows = RowsPerPage;
+// The most rows a search asks for at once, by their keys.
+constexpr size_t LargestSearchStep = 4096;
+// Orders kept for an unchanged file: the list shown and the one before it.
+constexpr size_t KeptOrders = 2;
 
 QString quoted(const QString &identifier)
 {
@@ -39,26 +42,6 @@ QString innerSelect(const QString &sql)
     return inner;
 }
 
-QSqlQuery run(const QSqlDatabase &database, const QString &sql, const QVariantList &values)
-{
-    QSqlQuery query(database);
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        throw storage::sqlFailure(database, query.lastError());
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        throw storage::sqlFailure(database, query.lastError());
-    return query;
-}
-
-// Qt gives a Null field as a null value of the field's type; the kit keeps Null as an invalid value.
-QVariant fieldValue(const QSqlQuery &query, int column)
-{
-    const QVariant value = query.value(column);
-    return value.isNull() ? QVariant() : value;
-}
-
 // The record source with the rowid of its table as a first column of that name; nullopt when the
 // rowid cannot be added (no plain SELECT, or DISTINCT, whose rows would change with it).
 std::optional<QString> withRowid(const QString &select, const QString &name)
@@ -70,28 +53,6 @@ std::optional<QString> withRowid(const QString &select, const QString &name)
         return std::nullopt;
     return select.left(start.capturedEnd()) + QStringLiteral("rowid AS ") + name + QStringLiteral(", ") +
            select.mid(start.capturedEnd());
-}
-
-// The field that is the table's rowid under a name of its own (a single-column INTEGER PRIMARY
-// KEY); empty when none is. Any other key may hold what no rowid holds (1.5, 'x', Null).
-QString rowidAlias(const QSqlDatabase &database, const QString &table)
-{
-    QString alias;
-    int keyFields = 0;
-    QSqlQuery fields =
-        run(database, QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?)"), {table});
-    while (fields.next()) {
-        if (fields.value(2).toInt() == 0)
-            continue;
-        ++keyFields;
-        if (fields.value(1).toString().compare(QStringLiteral("INTEGER"), Qt::CaseInsensitive) == 0)
-            alias = fields.value(0).toString();
-    }
-    // A key with an index of its own is no rowid: a WITHOUT ROWID table, or INTEGER PRIMARY KEY DESC.
-    const bool keyIndexed =
-        run(database, QStringLiteral("SELECT 1 FROM pragma_index_list(?) WHERE origin = 'pk'"), {table})
-            .next();
-    return keyFields == 1 && !keyIndexed ? alias : QString();
 }
 
 // The changed fields with their values, in field order, as a message shows them.
@@ -132,15 +93,29 @@ QString placeholders(qsizetype count)
 
 DataSource::DataSource(QObject *parent) : QAbstractTableModel(parent) {}
 
-void DataSource::setDatabase(const QSqlDatabase &database)
+void DataSource::setDatabase(const storage::Database &database)
 {
     m_database = database;
 }
 
-void DataSource::setRecordSource(const QString &sql, const QVariantList &values)
+const storage::Database &DataSource::connected() const
+{
+    if (!m_database)
+        throw platform::Failure(QStringLiteral("La source de données '%1' n'a pas de base").arg(m_sql));
+    return *m_database;
+}
+
+storage::Rows DataSource::run(const QString &sql, const QVariantList &values) const
+{
+    return connected().query(sql, values);
+}
+
+void DataSource::setRecordSource(const QString &sql, const QVariantList &values,
+                                 const QStringList &frenchOrder)
 {
     m_sql = sql;
     m_values = values;
+    m_frenchOrder = frenchOrder;
 }
 
 void DataSource::refresh()
@@ -149,6 +124,7 @@ void DataSource::refresh()
     beginResetModel();
     m_stored.clear();
     m_keys.clear();
+    m_order.reset();
     m_current = -1;
     try {
         readShape();
@@ -165,25 +141,25 @@ void DataSource::refresh()
 
 void DataSource::readShape()
 {
-    const QSqlRecord record =
-        run(m_database, QStringLiteral("SELECT * FROM (%1) LIMIT 0").arg(innerSelect(m_sql)), m_values)
-            .record();
+    const storage::Rows shape =
+        run(QStringLiteral("SELECT * FROM (%1) LIMIT 0").arg(innerSelect(m_sql)), m_values);
     QStringList fields;
     QString table;
-    for (int i = 0; i < record.count(); ++i) {
-        const QSqlField field = record.field(i);
-        if (field.tableName().isEmpty() || (!table.isEmpty() && field.tableName() != table))
+    for (int i = 0; i < shape.columnCount(); ++i) {
+        const QString fieldTable = shape.columnTable(i);
+        if (fieldTable.isEmpty() || (!table.isEmpty() && fieldTable != table))
             throw platform::Failure(
                 QStringLiteral("La source de données '%1' ne lit pas les lignes d'une seule table")
                     .arg(m_sql));
-        table = field.tableName();
-        fields << field.name();
+        table = fieldTable;
+        fields << shape.columnName(i);
     }
-    const QString alias = rowidAlias(m_database, table);
+    const QString alias = storage::rowidAlias(connected(), table);
     const int keyField = alias.isEmpty() ? -1 : static_cast<int>(fields.indexOf(alias));
     if (keyField >= 0) {
         m_keyColumn = quoted(fields.at(keyField));
-        m_keysQuery = QStringLiteral("SELECT %1 FROM (%2)").arg(m_keyColumn, innerSelect(m_sql));
+        m_keyOfRow = m_keyColumn;
+        m_rowsWithKeys = innerSelect(m_sql);
     } else {
         const QString rowKey = quoted(QStringLiteral("DataSource_rowid"));
         const std::optional<QString> source = withRowid(innerSelect(m_sql), rowKey);
@@ -191,7 +167,8 @@ void DataSource::readShape()
             throw platform::Failure(
                 QStringLiteral("La source de données '%1' ne donne pas la clé de sa table").arg(m_sql));
         m_keyColumn = QStringLiteral("rowid");
-        m_keysQuery = QStringLiteral("SELECT %1 FROM (%2)").arg(rowKey, *source);
+        m_keyOfRow = rowKey;
+        m_rowsWithKeys = *source;
     }
     m_table = table;
     m_fields = fields;
@@ -200,9 +177,51 @@ void DataSource::readShape()
 
 void DataSource::readKeys()
 {
-    QSqlQuery keys = run(m_database, m_keysQuery, m_values);
+    if (!m_frenchOrder.isEmpty()) {
+        readKeysInFrenchOrder();
+        return;
+    }
+    storage::Rows keys = run(QStringLiteral("SELECT %1 FROM (%2)").arg(m_keyOfRow, m_rowsWithKeys), m_values);
     while (keys.next())
-        m_keys.push_back(keys.value(0).toLongLong());
+        m_keys.push_back(keys.integer(0));
+}
+
+void DataSource::readKeysInFrenchOrder()
+{
+    QStringList columns{m_keyOfRow};
+    for (const QString &field : std::as_const(m_frenchOrder))
+        columns << quoted(field);
+    const QString sql = QStringLiteral("SELECT %1 FROM (%2)").arg(columns.join(u", "), m_rowsWithKeys);
+    const std::pair<qint64, qint64> mark = connected().changeMark();
+    const auto kept = std::find_if(m_keptOrders.cbegin(), m_keptOrders.cend(), [&](const KeptOrder &order) {
+        return order.mark == mark && order.sql == sql && order.values == m_values;
+    });
+    if (kept != m_keptOrders.cend()) {
+        m_keys = kept->keys;
+        return;
+    }
+    std::erase_if(m_keptOrders, [&](const KeptOrder &order) { return order.mark != mark; });
+    storage::Rows rows = run(sql, m_values);
+    m_order = std::make_unique<storage::FrenchRowOrder>(rows);
+    m_order->orderFirst(FirstOrderedRows);
+    m_keys = m_order->keys();
+    m_orderKept = {sql, m_values, mark, {}};
+    // The rest of the order waits for the window to show its first screen.
+    QTimer::singleShot(0, this, [this] { finishOrder(); });
+}
+
+void DataSource::finishOrder() const
+{
+    if (!m_order)
+        return;
+    m_order->orderAll();
+    m_keys = m_order->keys();
+    m_order.reset();
+    // An unchanged file gives the same order again: the list and the one before it are kept.
+    m_orderKept.keys = m_keys;
+    if (m_keptOrders.size() == KeptOrders)
+        m_keptOrders.erase(m_keptOrders.begin());
+    m_keptOrders.push_back(std::move(m_orderKept));
 }
 
 int DataSource::fieldIndex(const QString &field) const
@@ -351,6 +370,7 @@ void DataSource::writePendingRows()
 
 void DataSource::writeRow(int row)
 {
+    finishOrder();
     const QHash<int, QVariant> changes = m_pending.value(row);
     const std::optional<qint64> key = updateIfUnchanged(row, changes);
     if (!key)
@@ -364,8 +384,9 @@ void DataSource::writeRow(int row)
 
 void DataSource::writeTogether(const std::vector<FieldWrite> &writes, const std::function<void()> &alongside)
 {
+    finishOrder();
     takeBoundBoxes();
-    run(m_database, QStringLiteral("BEGIN IMMEDIATE"), {});
+    connected().execute(QStringLiteral("BEGIN IMMEDIATE"));
     std::vector<qint64> keys;
     std::optional<int> changedRow;
     try {
@@ -380,15 +401,18 @@ void DataSource::writeTogether(const std::vector<FieldWrite> &writes, const std:
         if (!changedRow) {
             if (alongside)
                 alongside();
-            run(m_database, QStringLiteral("COMMIT"), {});
+            connected().execute(QStringLiteral("COMMIT"));
         }
     } catch (...) {
-        // A failed COMMIT may have ended the transaction already.
-        QSqlQuery(m_database).exec(QStringLiteral("ROLLBACK"));
+        // A failed COMMIT may have ended the transaction already: a refused ROLLBACK says nothing more.
+        try {
+            connected().execute(QStringLiteral("ROLLBACK"));
+        } catch (const platform::Failure &) {
+        }
         throw;
     }
     if (changedRow) {
-        run(m_database, QStringLiteral("ROLLBACK"), {});
+        connected().execute(QStringLiteral("ROLLBACK"));
         throw changedElsewhere(*changedRow);
     }
     for (size_t i = 0; i < writes.size(); ++i) {
@@ -428,8 +452,8 @@ std::optional<qint64> DataSource::updateIfUnchanged(int row, const QHash<int, QV
         conditions << sameAsRead(m_fields.at(field));
         values << read.at(field);
     }
-    const QSqlQuery update = run(m_database, set + conditions.join(u" AND "), values);
-    return update.numRowsAffected() == 1 ? std::optional(key) : std::nullopt;
+    const int written = connected().execute(set + conditions.join(u" AND "), values);
+    return written == 1 ? std::optional(key) : std::nullopt;
 }
 
 std::optional<qint64> DataSource::updateByRowid(const QString &update, QVariantList values, int row,
@@ -441,14 +465,19 @@ std::optional<qint64> DataSource::updateByRowid(const QString &update, QVariantL
     for (const QString &field : std::as_const(m_fields))
         sameFields << sameAsRead(field);
     values << storedRow(row) << rowid;
-    QSqlQuery written = run(m_database,
-                            update + QStringLiteral("rowid = (SELECT rowid FROM %1 WHERE %2 "
-                                                    "ORDER BY rowid = ? DESC, rowid LIMIT 1) RETURNING rowid")
-                                         .arg(quoted(m_table), sameFields.join(u" AND ")),
-                            values);
+    storage::Rows written =
+        run(update + QStringLiteral("rowid = (SELECT rowid FROM %1 WHERE %2 "
+                                    "ORDER BY rowid = ? DESC, rowid LIMIT 1) RETURNING rowid")
+                         .arg(quoted(m_table), sameFields.join(u" AND ")),
+            values);
     if (!written.next())
         return std::nullopt;
-    return written.value(0).toLongLong();
+    const qint64 writtenRowid = written.integer(0);
+    // Outside a transaction the write is committed by the step that ends the statement, which
+    // reports a refused commit.
+    while (written.next()) {
+    }
+    return writtenRowid;
 }
 
 platform::Failure DataSource::changedElsewhere(int row)
@@ -482,7 +511,7 @@ platform::Failure DataSource::changedElsewhere(int row)
 
 bool DataSource::inTable(int row) const
 {
-    return run(m_database, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(quoted(m_table), m_keyColumn),
+    return run(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(quoted(m_table), m_keyColumn),
                {m_keys.at(static_cast<size_t>(row))})
         .next();
 }
@@ -501,6 +530,8 @@ platform::Failure DataSource::deletedElsewhere(int row)
 
 void DataSource::dropRow(int row)
 {
+    // The rows' order is whole before one of them leaves it.
+    finishOrder();
     const bool wasCurrent = row == m_current;
     // The views move their current cell off the row as it goes: this source places its own after.
     const QScopedValueRollback dropping(m_droppingRow, true);
@@ -528,15 +559,41 @@ int DataSource::findFirst(const QString &condition, const QVariantList &values)
     takeBoundBoxes();
     forgetStoredRows();
     showBoundBoxes();
-    QSqlQuery matches = run(
-        m_database, QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(m_keyColumn, quoted(m_table), condition),
-        values);
-    QSet<qint64> found;
-    while (matches.next())
-        found.insert(matches.value(0).toLongLong());
-    const auto first =
-        std::find_if(m_keys.cbegin(), m_keys.cend(), [&found](qint64 key) { return found.contains(key); });
-    return first == m_keys.cend() ? -1 : static_cast<int>(first - m_keys.cbegin());
+    finishOrder();
+    const QString matching =
+        QStringLiteral("SELECT %1 FROM %2 WHERE (%3)").arg(m_keyColumn, quoted(m_table), condition);
+    const auto firstFound = [this](storage::Rows &matches, size_t from, size_t to) -> std::optional<size_t> {
+        QSet<qint64> found;
+        while (matches.next())
+            found.insert(matches.integer(0));
+        const auto begin = m_keys.cbegin() + static_cast<std::ptrdiff_t>(from);
+        const auto first = std::find_if(begin, m_keys.cbegin() + static_cast<std::ptrdiff_t>(to),
+                                        [&found](qint64 key) { return found.contains(key); });
+        return first == m_keys.cbegin() + static_cast<std::ptrdiff_t>(to)
+                   ? std::nullopt
+                   : std::optional(static_cast<size_t>(first - m_keys.cbegin()));
+    };
+    // The rows are asked in order, in growing steps, so that a common match ends the search at
+    // once; past a few thousand rows one pass over the table costs less.
+    size_t from = 0;
+    for (size_t step = RowsPerPage; from < m_keys.size() && step <= LargestSearchStep; step *= 2) {
+        const size_t to = std::min(m_keys.size(), from + step);
+        QVariantList bound = values;
+        for (size_t i = from; i < to; ++i)
+            bound << QVariant::fromValue(m_keys[i]);
+        storage::Rows matches =
+            run(matching + QStringLiteral(" AND %1 IN (%2)")
+                               .arg(m_keyColumn, placeholders(static_cast<qsizetype>(to - from))),
+                bound);
+        if (const std::optional<size_t> found = firstFound(matches, from, to))
+            return static_cast<int>(*found);
+        from = to;
+    }
+    if (from >= m_keys.size())
+        return -1;
+    storage::Rows matches = run(matching, values);
+    const std::optional<size_t> found = firstFound(matches, from, m_keys.size());
+    return found ? static_cast<int>(*found) : -1;
 }
 
 const DataSource::Row &DataSource::storedRow(int row) const
@@ -553,6 +610,8 @@ void DataSource::readPage(int page) const
 {
     const size_t first = static_cast<size_t>(page) * RowsPerPage;
     const size_t last = std::min(m_keys.size(), first + RowsPerPage);
+    if (m_order && last > m_order->orderedCount())
+        finishOrder();
     QVariantList keys;
     for (size_t i = first; i < last; ++i)
         keys << QVariant::fromValue(m_keys[i]);
@@ -561,9 +620,8 @@ void DataSource::readPage(int page) const
     for (const QString &field : m_fields)
         columns << quoted(field);
     columns << m_keyColumn;
-    QSqlQuery rows =
-        run(m_database,
-            QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)")
+    storage::Rows rows =
+        run(QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)")
                 .arg(columns.join(QLatin1Char(',')), quoted(m_table), m_keyColumn, placeholders(keys.size())),
             keys);
     const int keyColumn = static_cast<int>(m_fields.size());
@@ -571,8 +629,8 @@ void DataSource::readPage(int page) const
     while (rows.next()) {
         Row values;
         for (int column = 0; column < keyColumn; ++column)
-            values << fieldValue(rows, column);
-        byKey.insert(rows.value(keyColumn).toLongLong(), values);
+            values << rows.value(column);
+        byKey.insert(rows.integer(keyColumn), values);
     }
     // A row deleted since the refresh shows Null fields.
     const Row deleted(m_fields.size());

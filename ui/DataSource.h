@@ -1,12 +1,15 @@
 #pragma once
 
+#include "storage/Database.h"
+#include "storage/FrenchRowOrder.h"
+
 #include <QAbstractTableModel>
 #include <QHash>
-#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -35,19 +38,23 @@ class TextBox;
 // read again with the other rows (it keeps its changes, so the typed text stays over the current
 // content) and the next write compares with what is now shown; a deleted row leaves the rows.
 // A row whose write fails otherwise (a lock, a read-only file) keeps its changes.
-// Not QSqlTableModel: it reads rows through one open query in turn, never by key, and its select()
-// drops the changes that could not be written.
+// Not an SQL table model of Qt's: such a model reads rows through one open query in turn, never by
+// key, and its select() drops the changes that could not be written.
 class DataSource : public QAbstractTableModel
 {
     Q_OBJECT
 public:
     explicit DataSource(QObject *parent = nullptr);
 
-    void setDatabase(const QSqlDatabase &database);
-    QSqlDatabase database() const { return m_database; }
+    void setDatabase(const storage::Database &database);
+    const std::optional<storage::Database> &database() const { return m_database; }
 
-    // Takes effect at the next refresh.
-    void setRecordSource(const QString &sql, const QVariantList &values = {});
+    // Takes effect at the next refresh. Fields named in frenchOrder order the rows in French order,
+    // field after field, then by their keys, in place of an ORDER BY (storage/FrenchRowOrder.h):
+    // the first screens are in order when the refresh returns and the rest once the program is idle,
+    // or sooner when a row further down is needed. The order is kept while the file is unchanged.
+    void setRecordSource(const QString &sql, const QVariantList &values = {},
+                         const QStringList &frenchOrder = {});
     const QString &recordSource() const { return m_sql; }
     const QVariantList &recordSourceValues() const { return m_values; }
 
@@ -143,6 +150,9 @@ private:
 
     void readShape();
     void readKeys();
+    void readKeysInFrenchOrder();
+    // Puts the rest of the rows in French order.
+    void finishOrder() const;
     const Row &storedRow(int row) const;
     void readPage(int page) const;
     void writeRow(int row);
@@ -170,16 +180,33 @@ private:
     // Puts the text changed in the unlocked bound boxes into the current row.
     void takeBoundBoxes();
 
-    QSqlDatabase m_database;
+    // The record source's database; fails when there is none.
+    const storage::Database &connected() const;
+    // Runs one statement of that database, with its values bound.
+    storage::Rows run(const QString &sql, const QVariantList &values) const;
+
+    std::optional<storage::Database> m_database;
     QString m_sql;
     QVariantList m_values;
 
     QString m_table;
     QStringList m_fields;
-    int m_keyField = -1; // among m_fields; -1 when rows are known by their rowid
-    QString m_keyColumn; // the key in statements on the table
-    QString m_keysQuery; // the keys of the record source, in its order
-    std::vector<qint64> m_keys;
+    int m_keyField = -1;    // among m_fields; -1 when rows are known by their rowid
+    QString m_keyColumn;    // the key in statements on the table
+    QString m_keyOfRow;     // the key's column in m_rowsWithKeys
+    QString m_rowsWithKeys; // the record source with the rows' keys
+    QStringList m_frenchOrder;
+    // The keys of the rows in order; while m_order lasts, only those of its first rows are.
+    mutable std::vector<qint64> m_keys;
+    mutable std::unique_ptr<storage::FrenchRowOrder> m_order;
+    struct KeptOrder {
+        QString sql;
+        QVariantList values;
+        std::pair<qint64, qint64> mark; // the file's, when the rows were read
+        std::vector<qint64> keys;
+    };
+    mutable KeptOrder m_orderKept; // the order being finished
+    mutable std::vector<KeptOrder> m_keptOrders;
     int m_current = -1;
 
     mutable QHash<int, Row> m_stored;           // rows read so far, by row number

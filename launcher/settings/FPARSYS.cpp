@@ -116,7 +116,7 @@ void FPARSYS::Form_Load()
 
     trapped([&] {
         m_pathDatabase = storage::Database::open(folder + QStringLiteral("dbpath.mdb"));
-        DBD_PATH->setDatabase(m_pathDatabase->sqlDatabase());
+        DBD_PATH->setDatabase(*m_pathDatabase);
         DBD_PATH->setRecordSource(pathsRecordSource);
     });
     trapped([&] { RS_PATH = opened(m_context.state.DB_Path).openTable(storage::kFolderTable); });
@@ -147,7 +147,7 @@ void FPARSYS::Form_Load()
         trapped(openHistory);
         trapped([&] {
             openHistory(); // an open that failed above is tried again, as the history needs it
-            DBD_MEMOPATH->setDatabase(DB_MemoPath->sqlDatabase());
+            DBD_MEMOPATH->setDatabase(*DB_MemoPath);
             DBD_MEMOPATH->setRecordSource(kMemoPathRecordSource);
             historySetUp = true;
         });

@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlQuery>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -160,20 +159,17 @@ TEST(DatabaseAttach, ReadOnlyAttachRefusesWritesToThatFileOnly)
     EXPECT_EQ(storage_testing::fileBytes(other), before);
 }
 
-TEST(DatabaseOpen, QtConnectionSeesTheSameFile)
+TEST(DatabaseOpen, RowsSeeOurCollationBesideSQLitesNocase)
 {
     TempFolder folder;
     Database database = Database::open(makeDatabase(folder, QStringLiteral("P.MDB"), people));
     database.execute(QStringLiteral("INSERT INTO PEOPLE (NAME) VALUES ('é')"));
-    QSqlDatabase qt = database.sqlDatabase();
-    ASSERT_TRUE(qt.isOpen());
     // NOCASE is SQLite's own; the case-folding collation is ours, under its own name.
     const auto count = [&](const QString &collation) {
-        QSqlQuery query(qt);
-        EXPECT_TRUE(query.exec(
-            QStringLiteral("SELECT count(*) FROM PEOPLE WHERE NAME = 'É' COLLATE %1").arg(collation)));
-        EXPECT_TRUE(query.next());
-        return query.value(0).toInt();
+        storage::Rows rows = database.query(
+            QStringLiteral("SELECT count(*) FROM PEOPLE WHERE NAME = ? COLLATE %1").arg(collation), {"É"});
+        EXPECT_TRUE(rows.next());
+        return rows.integer(0);
     };
     EXPECT_EQ(count(QStringLiteral("NOCASE")), 0);
     EXPECT_EQ(count(storage::CaseFoldCollation), 1);
@@ -254,6 +250,31 @@ TEST(DatabaseLocks, ReadIsFreedNowOrWhenIdle)
     reader.releaseReadLocks();
     EXPECT_TRUE(writer.commit());
     EXPECT_EQ(cursor.recordCount(), 3);
+}
+
+} // namespace
+
+namespace
+{
+
+// A statement's rows read in step with another run of the same SQL, and across a wait of
+// another connection of this process, come whole and in order.
+TEST(DatabaseRows, TwoRunsOfOneStatementReadTheirRowsApart)
+{
+    TempFolder folder;
+    Database database = Database::open(makeDatabase(folder, QStringLiteral("P.MDB"), people));
+    for (const char *name : {"a", "b", "c"})
+        database.execute(QStringLiteral("INSERT INTO PEOPLE (NAME) VALUES (?)"), {QString::fromLatin1(name)});
+    const QString sql = QStringLiteral("SELECT NAME FROM PEOPLE WHERE NAME >= ? ORDER BY NAME");
+    storage::Rows outer = database.query(sql, {"a"});
+    QStringList pairs;
+    while (outer.next()) {
+        database.releaseReadLocks();
+        storage::Rows inner = database.query(sql, {outer.value(0)});
+        while (inner.next())
+            pairs << outer.value(0).toString() + inner.value(0).toString();
+    }
+    EXPECT_EQ(pairs, (QStringList{"aa", "ab", "ac", "bb", "bc", "cc"}));
 }
 
 } // namespace

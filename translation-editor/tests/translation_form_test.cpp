@@ -14,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
 #include <functional>
@@ -369,7 +368,7 @@ TEST_P(TranslationFormTest, AnEditHeldBackByAnotherWorkstationsLockIsKeptAndWrit
 {
     open(1);
     // The wait for the lock is cut short; what follows the wait is what counts here.
-    ASSERT_TRUE(QSqlQuery(m_form.texts().database()).exec(QStringLiteral("PRAGMA busy_timeout = 50")));
+    m_form.texts().database()->execute(QStringLiteral("PRAGMA busy_timeout = 50"));
     {
         const WriteLock otherWorkstation(m_installation.translationDatabase());
         typeHelpAndLeaveTheRowUnwritten();

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "storage/CreateDatabase.h"
+#include "storage/Database.h"
 #include "tests/support/fixtures/TempFolder.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QUuid>
 #include <QVariant>
 #include <gtest/gtest.h>
 
@@ -18,43 +17,31 @@ class WordTable
 {
 public:
     WordTable()
+        : m_db((storage::createDatabase(
+                    path(),
+                    QStringLiteral(
+                        "CREATE TABLE WORDS (W_NUM INTEGER PRIMARY KEY, W_TEXT TEXT, W_NOTE TEXT);"
+                        "INSERT INTO WORDS (W_TEXT, W_NOTE) VALUES ('pomme', 'fruit'), ('Poire', NULL), "
+                        "('abricot', ''), ('prune', 'fruit');")),
+                storage::Database::open(path())))
     {
-        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QUuid::createUuid().toString());
-        m_db.setDatabaseName(m_folder.file(QStringLiteral("words.db")));
-        EXPECT_TRUE(m_db.open());
-        exec("CREATE TABLE WORDS (W_NUM INTEGER PRIMARY KEY, W_TEXT TEXT, W_NOTE TEXT)");
-        exec(
-            "INSERT INTO WORDS (W_TEXT, W_NOTE) VALUES ('pomme', 'fruit'), ('Poire', NULL), ('abricot', ''), "
-            "('prune', 'fruit')");
-    }
-    ~WordTable()
-    {
-        const QString name = m_db.connectionName();
-        m_db.close();
-        m_db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name);
     }
 
-    const QSqlDatabase &database() const { return m_db; }
+    const storage::Database &database() const { return m_db; }
+    QString path() const { return m_folder.file(QStringLiteral("words.db")); }
 
-    void exec(const char *sql)
-    {
-        QSqlQuery query(m_db);
-        EXPECT_TRUE(query.exec(QString::fromUtf8(sql))) << sql;
-    }
+    void exec(const char *sql) { m_db.execute(QString::fromUtf8(sql)); }
     // The stored field of the row with that key (Null as an invalid value).
     QVariant stored(int key, const char *field) const
     {
-        QSqlQuery query(m_db);
-        query.prepare(QStringLiteral("SELECT %1 FROM WORDS WHERE W_NUM = ?").arg(QString::fromUtf8(field)));
-        query.addBindValue(key);
-        query.exec();
-        return query.next() && !query.isNull(0) ? query.value(0) : QVariant();
+        storage::Rows rows = m_db.query(
+            QStringLiteral("SELECT %1 FROM WORDS WHERE W_NUM = ?").arg(QString::fromUtf8(field)), {key});
+        return rows.next() ? rows.value(0) : QVariant();
     }
 
 private:
     testing_support::TempFolder m_folder;
-    QSqlDatabase m_db;
+    storage::Database m_db;
 };
 
 } // namespace ui_testing_tables

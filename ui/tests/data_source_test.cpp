@@ -1,6 +1,7 @@
 #include "ui/DataSource.h"
 
 #include "platform/Failure.h"
+#include "storage/FrenchOrder.h"
 #include "tests/support/fixtures/SqliteCommand.h"
 #include "ui/Form.h"
 #include "ui/TextBox.h"
@@ -18,7 +19,6 @@ class DataSourceTest : public ::testing::Test
 {
 protected:
     void SetUp() override { m_source.setDatabase(m_table.database()); }
-    void TearDown() override { m_source.setDatabase(QSqlDatabase()); }
 
     void exec(const char *sql) { m_table.exec(sql); }
     QVariant stored(int key, const char *field) { return m_table.stored(key, field); }
@@ -233,7 +233,7 @@ TEST_F(BoundBoxTest, AFailedWriteOfTheCurrentRowKeepsTheTypedText)
 TEST_F(BoundBoxTest, AfterAnotherWorkstationsChangeTheTypedTextStaysOverTheRowsCurrentContent)
 {
     m_note.setText(QStringLiteral("mûre"));
-    testing_support::sqlite3Command(m_table.database().databaseName(),
+    testing_support::sqlite3Command(m_table.path(),
                                     QStringLiteral("UPDATE WORDS SET W_TEXT = 'reinette' WHERE W_NUM = 1;"));
     EXPECT_THROW(m_source.writeCurrentRow(), platform::Failure);
     EXPECT_EQ(m_note.text(), QStringLiteral("mûre"));
@@ -275,8 +275,8 @@ TEST_F(DataSourceTest, ATableWithoutAnIntegerKeyIsReadAndWrittenByRowid)
 
         m_source.setValue(0, note, QStringLiteral("rouge"));
         m_source.writePendingRows();
-        QSqlQuery written(m_table.database());
-        written.exec(QStringLiteral("SELECT P_NOTE FROM PLAIN WHERE P_TEXT = 'cerise'"));
+        storage::Rows written =
+            m_table.database().query(QStringLiteral("SELECT P_NOTE FROM PLAIN WHERE P_TEXT = 'cerise'"));
         ASSERT_TRUE(written.next());
         EXPECT_EQ(written.value(0).toString(), QStringLiteral("rouge")) << table;
     }
@@ -313,10 +313,92 @@ TEST_F(DataSourceTest, AKeyThatIsNotTheRowidLeavesTheRowsKnownByTheirRowid)
 
         m_source.setValue(1, value, QStringLiteral("aucune"));
         m_source.writePendingRows();
-        QSqlQuery written(m_table.database());
-        written.exec(QStringLiteral("SELECT count(*) FROM KEYED WHERE V = 'aucune'"));
+        storage::Rows written =
+            m_table.database().query(QStringLiteral("SELECT count(*) FROM KEYED WHERE V = 'aucune'"));
         ASSERT_TRUE(written.next());
-        EXPECT_EQ(written.value(0).toInt(), 1);
+        EXPECT_EQ(written.integer(0), 1);
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+// A data source on a table of many more rows than the first screens, in French order by W_TEXT.
+class FrenchOrderedSource : public DataSourceTest
+{
+protected:
+    void SetUp() override
+    {
+        DataSourceTest::SetUp();
+        // Texts "mot 0" ... in an order unlike the keys', some with an accented capital.
+        exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 9000) "
+             "INSERT INTO WORDS (W_TEXT, W_NOTE) SELECT CASE WHEN i % 3 = 0 THEN 'Élan ' ELSE 'mot ' END || "
+             "((i * 7919) % 9000), CASE WHEN i % 1000 = 0 THEN 'rare' END FROM n");
+        m_source.setRecordSource(QStringLiteral("SELECT * FROM WORDS"), {}, {QStringLiteral("W_TEXT")});
+        m_source.refresh();
+    }
+    // Every text of the list in the order shown, each read as the grid reads it.
+    QStringList shown() { return texts(); }
+    QStringList expected()
+    {
+        storage::Rows rows =
+            m_table.database().query(QStringLiteral("SELECT W_TEXT FROM WORDS ORDER BY %1, W_NUM")
+                                         .arg(storage::inFrenchOrder("W_TEXT")));
+        QStringList ordered;
+        while (rows.next())
+            ordered << rows.value(0).toString();
+        return ordered;
+    }
+};
+
+TEST_F(FrenchOrderedSource, ShowsEveryRowInFrenchOrderAndARowAnotherWorkstationAddsMeanwhile)
+{
+    EXPECT_EQ(shown(), expected());
+    EXPECT_EQ(shown().first(), QStringLiteral("abricot"));
+
+    testing_support::sqlite3Command(m_table.path(),
+                                    QStringLiteral("INSERT INTO WORDS (W_TEXT) VALUES ('Abeille');"));
+    m_source.refresh();
+    EXPECT_EQ(shown().first(), QStringLiteral("Abeille"));
+    EXPECT_EQ(shown(), expected());
+
+    // A row written through the data source itself changes the file too.
+    m_source.setValue(m_source.recordCount() - 1, m_source.fieldIndex(QStringLiteral("W_TEXT")),
+                      QStringLiteral("aa"));
+    m_source.refresh();
+    EXPECT_EQ(shown().first(), QStringLiteral("aa"));
+    EXPECT_EQ(shown(), expected());
+}
+
+// The search walks the current order and stops at the first row that meets the condition, near
+// the top or far down.
+TEST_F(FrenchOrderedSource, FindsTheFirstMatchOfTheCurrentOrderWhereverItLies)
+{
+    const QStringList order = expected();
+    const struct {
+        const char *condition;
+        QVariantList values;
+    } cases[] = {
+        {"W_NOTE = ?", {QStringLiteral("rare")}},
+        {"W_TEXT = ?", {order.at(10)}},
+        {"W_TEXT = ?", {order.at(8500)}},
+        {"W_TEXT = ? OR W_TEXT = ?", {order.at(8999), order.at(20)}},
+        {"W_TEXT = ?", {QStringLiteral("absent")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.condition);
+        int first = -1;
+        for (int row = 0; row < order.size() && first < 0; ++row) {
+            const QString text = order.at(row);
+            if (c.values.contains(text) ||
+                (c.values.contains(QStringLiteral("rare")) &&
+                 m_source.value(row, m_source.fieldIndex(QStringLiteral("W_NOTE"))) ==
+                     QStringLiteral("rare")))
+                first = row;
+        }
+        EXPECT_EQ(m_source.findFirst(QString::fromUtf8(c.condition), c.values), first);
     }
 }
 

@@ -1,4 +1,6 @@
 #include "platform/Failure.h"
+#include "storage/CreateDatabase.h"
+#include "storage/Database.h"
 #include "storage/ErrorNumbers.h"
 #include "tests/support/fixtures/SqliteCommand.h"
 #include "tests/support/fixtures/TempFolder.h"
@@ -7,9 +9,6 @@
 #include "ui/tests/QtPrinters.h"
 
 #include <QSignalSpy>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QUuid>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -29,39 +28,32 @@ protected:
     void SetUp() override
     {
         ++m_files; // a case of its own starts on a file of its own
-        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QUuid::createUuid().toString());
-        m_db.setDatabaseName(path());
-        ASSERT_TRUE(m_db.open());
-        exec(QStringLiteral("CREATE TABLE ITEMS (I_NUM INTEGER %1, I_TEXT TEXT COLLATE NOCASE, I_NOTE TEXT, "
-                            "I_PRICE REAL, I_COUNT INTEGER, I_DATA BLOB, I_ANY)")
-                 .arg(GetParam() ? QStringLiteral("PRIMARY KEY") : QString()));
-        exec(QStringLiteral("INSERT INTO ITEMS VALUES (1, 'pomme', 'fruit', 0.3, 3, x'00ff', ''), "
-                            "(2, 'poire', NULL, NULL, NULL, NULL, NULL)"));
-        exec(QStringLiteral("CREATE TABLE LOG (L_FIELD TEXT)"));
+        QString schema =
+            QStringLiteral("CREATE TABLE ITEMS (I_NUM INTEGER %1, I_TEXT TEXT COLLATE NOCASE, I_NOTE TEXT, "
+                           "I_PRICE REAL, I_COUNT INTEGER, I_DATA BLOB, I_ANY);")
+                .arg(GetParam() ? QStringLiteral("PRIMARY KEY") : QString());
+        schema += QStringLiteral("INSERT INTO ITEMS VALUES (1, 'pomme', 'fruit', 0.3, 3, x'00ff', ''), "
+                                 "(2, 'poire', NULL, NULL, NULL, NULL, NULL);"
+                                 "CREATE TABLE LOG (L_FIELD TEXT);");
         for (const char *field : {"I_NUM", "I_TEXT", "I_NOTE", "I_PRICE", "I_COUNT", "I_DATA", "I_ANY"})
-            exec(QStringLiteral("CREATE TRIGGER SET_%1 AFTER UPDATE OF %1 ON ITEMS "
-                                "BEGIN INSERT INTO LOG VALUES ('%1'); END")
-                     .arg(QString::fromUtf8(field)));
+            schema += QStringLiteral("CREATE TRIGGER SET_%1 AFTER UPDATE OF %1 ON ITEMS "
+                                     "BEGIN INSERT INTO LOG VALUES ('%1'); END;")
+                          .arg(QString::fromUtf8(field));
+        storage::createDatabase(path(), schema);
+        m_db = storage::Database::open(path());
         m_source.emplace();
-        m_source->setDatabase(m_db);
+        m_source->setDatabase(*m_db);
         m_source->setRecordSource(QStringLiteral("SELECT * FROM ITEMS ORDER BY I_NUM"));
         m_source->refresh();
     }
     void TearDown() override
     {
         m_source.reset();
-        const QString name = m_db.connectionName();
-        m_db.close();
-        m_db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name);
+        m_db.reset();
     }
 
     QString path() const { return m_folder.file(QStringLiteral("items%1.db").arg(m_files)); }
-    void exec(const QString &sql)
-    {
-        QSqlQuery query(m_db);
-        EXPECT_TRUE(query.exec(sql)) << sql.toStdString();
-    }
+    void exec(const QString &sql) { m_db->execute(sql); }
     int field(const char *name) const { return m_source->fieldIndex(QString::fromUtf8(name)); }
     // What the other workstation sees of a field of row 1.
     QString stored(const char *name) const
@@ -71,7 +63,7 @@ protected:
 
     testing_support::TempFolder m_folder;
     int m_files = 0;
-    QSqlDatabase m_db;
+    std::optional<storage::Database> m_db;
     std::optional<ui::DataSource> m_source;
 };
 

@@ -32,7 +32,6 @@ protected:
         m_grid.setDataSource(&m_source);
         m_source.refresh();
     }
-    ~GridTest() override { m_source.setDatabase(QSqlDatabase()); }
 
     QTableView &view() { return *static_cast<QTableView *>(m_grid.widget()); }
     QLineEdit *visibleEditor()

@@ -5,7 +5,6 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDir>
-#include <QSqlQuery>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -144,8 +143,7 @@ TEST_P(TwoWorkstations, ARefusedApplyChangesNothingAndLeavesNothingPending)
         {"a product row changed meanwhile", QString(), tableChangedElsewhere},
     };
     // The waits for the locks are cut short; what follows them is what counts here.
-    ASSERT_TRUE(QSqlQuery(window().DBG_APPLI().dataSource()->database())
-                    .exec(QStringLiteral("PRAGMA busy_timeout = 50")));
+    window().DBG_APPLI().dataSource()->database()->execute(QStringLiteral("PRAGMA busy_timeout = 50"));
     for (const auto &refusal : refusals) {
         SCOPED_TRACE(refusal.what);
         if (refusal.locked.isEmpty())
