@@ -1,11 +1,11 @@
 #include "ui/UnmanagedWindow.h"
 
 #include "ui/Application.h"
+#include "ui/XcbEvent.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QWidget>
-#include <xcb/xcb.h>
 // After Qt: Xlib defines macros that clash with Qt's names.
 #include "platform/X11Support.h"
 
@@ -29,16 +29,11 @@ class KeyboardUnderPointer : public QAbstractNativeEventFilter
 public:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
-        if (eventType != "xcb_generic_event_t")
-            return false;
-        const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        if ((event->response_type & 0x7f) != XCB_FOCUS_IN)
-            return false;
-        const auto *focusIn = static_cast<const xcb_focus_in_event_t *>(message);
+        const auto *focusIn = xcbEvent<xcb_focus_in_event_t>(eventType, message, XCB_FOCUS_IN);
         // The keyboard goes to the window under the pointer without being given to it. Qt may still
         // count the window active then: it waits a moment after a focus loss for the focus to come
         // back.
-        if (focusIn->detail != XCB_NOTIFY_DETAIL_POINTER)
+        if (!focusIn || focusIn->detail != XCB_NOTIFY_DETAIL_POINTER)
             return false;
         QWidget *window = unmanagedWindow(focusIn->event);
         QWidget *modal = QApplication::activeModalWidget();
