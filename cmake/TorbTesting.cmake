@@ -1,3 +1,6 @@
+# How long one test program may run, in seconds: every test takes it from here.
+set(TORB_TEST_TIMEOUT 300 CACHE STRING "Seconds that one test program may run")
+
 # torb_add_test(NAME name SOURCES ... LIBS ... [DISPLAY])
 # One GoogleTest executable per call, run through ctest with the offscreen Qt platform.
 # DISPLAY marks tests that start their own Xvfb server and must not share it with others.
@@ -9,7 +12,7 @@ function(torb_add_test)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TORB_PROGRAM_DIR=${TORB_PROGRAM_DIR};TORB_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-    TIMEOUT 300)
+    TIMEOUT ${TORB_TEST_TIMEOUT})
   if(T_DISPLAY)
     set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK xvfb)
   endif()
@@ -28,7 +31,7 @@ function(torb_add_focus_test)
     add_test(NAME ${T_NAME}_${manager} COMMAND ${T_NAME})
     set_tests_properties(${T_NAME}_${manager} PROPERTIES
       ENVIRONMENT "TORB_WINDOW_MANAGER=${manager};TORB_PROGRAM_DIR=${TORB_PROGRAM_DIR};TORB_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-      TIMEOUT 300 RESOURCE_LOCK xvfb)
+      TIMEOUT ${TORB_TEST_TIMEOUT} RESOURCE_LOCK xvfb)
   endforeach()
 endfunction()
 

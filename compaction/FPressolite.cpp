@@ -1,13 +1,13 @@
 #include "compaction/FPressolite.h"
 
+#include "compaction/CompactionWindow.h"
 #include "compaction/DatabaseFolderFromTable.h"
+#include "compaction/StatusBoxCaller.h"
 #include "compaction/cycle/CompactionPaths.h"
 #include "compaction/cycle/CompactionRun.h"
 #include "compaction/cycle/CompactionTexts.h"
-#include "compaction/cycle/CompactionWindow.h"
 #include "compaction/cycle/DiskCompactionSteps.h"
 #include "compaction/cycle/FindDatabases.h"
-#include "compaction/cycle/StatusBoxCaller.h"
 #include "platform/Failure.h"
 #include "ui/Dialogs.h"
 

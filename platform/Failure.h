@@ -3,11 +3,13 @@
 #include <QString>
 #include <stdexcept>
 
-namespace platform {
+namespace platform
+{
 
 // The one exception type of the layers: a number (where the failure has one) and a description
 // that a handler can show to the user as it stands.
-class Failure : public std::runtime_error {
+class Failure : public std::runtime_error
+{
 public:
     explicit Failure(const QString &description, int number = 0)
         : std::runtime_error(description.toStdString()), m_description(description), m_number(number)

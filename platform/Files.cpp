@@ -4,13 +4,12 @@
 #include "platform/FileFailure.h"
 #include "platform/FileReplacement.h"
 #include "platform/PathRules.h"
+#include "platform/Wildcard.h"
 
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,30 +84,12 @@ void deleteFile(const QString &path)
         throw fileFailure(QStringLiteral("Impossible de supprimer"), path, errno);
 }
 
-void renameFile(const QString &from, const QString &to)
-{
-    if (const int error = renameWithoutReplacing(resolveCase(from), resolveCase(to)))
-        throw fileFailure(QStringLiteral("Impossible de renommer %1 en").arg(from), to, error);
-}
-
 void linkFile(const QString &existing, const QString &newName)
 {
     if (::link(nativePath(resolveCase(existing)).constData(), nativePath(resolveCase(newName)).constData()) !=
         0)
         throw fileFailure(QStringLiteral("Impossible de donner à %1 le second nom").arg(existing), newName,
                           errno);
-}
-
-void syncFile(const QString &path)
-{
-    const int fd = ::open(nativePath(resolveCase(path)).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw fileFailure(QStringLiteral("Impossible d'ouvrir"), path, errno);
-    const int result = ::fsync(fd);
-    const int error = errno;
-    ::close(fd);
-    if (result != 0)
-        throw fileFailure(QStringLiteral("Impossible d'enregistrer sur le disque"), path, error);
 }
 
 QString currentDirectory()

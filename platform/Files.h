@@ -19,10 +19,6 @@ QString fileMatches(const QString &pattern);
 // pattern ignoring case, sorted by name ignoring case. Throws when the folder cannot be read.
 QStringList listFiles(const QString &folder, const QString &pattern);
 
-// Whether the name matches the wildcard pattern ("*": any run of characters, "?": exactly one),
-// ignoring case.
-bool wildcardMatches(const QString &pattern, const QString &name);
-
 // Whether the path names an existing regular file / folder.
 bool isOrdinaryFile(const QString &path);
 bool isFolder(const QString &path);
@@ -30,14 +26,8 @@ bool isFolder(const QString &path);
 // Deletes the file; throws when it cannot be deleted (missing included).
 void deleteFile(const QString &path);
 
-// Renames the file; never replaces an existing target (throws instead, as for any failure).
-void renameFile(const QString &from, const QString &to);
-
 // A second name for an existing file; fails when the new name exists.
 void linkFile(const QString &existing, const QString &newName);
-
-// Flushes the file's contents to the disk.
-void syncFile(const QString &path);
 
 // The current directory as an absolute path, without a trailing "/" except at the root.
 QString currentDirectory();

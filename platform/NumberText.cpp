@@ -1,6 +1,6 @@
 #include "platform/NumberText.h"
 
-#include "platform/Failure.h"
+#include "platform/RunTimeErrors.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -12,16 +12,6 @@ namespace platform
 
 namespace
 {
-
-Failure typeMismatch()
-{
-    return Failure(QStringLiteral("Incompatibilité de type"), 13);
-}
-
-Failure overflow()
-{
-    return Failure(QStringLiteral("Dépassement de capacité"), 6);
-}
 
 // The digit's value, -1 for a character that is no digit of any radix read here.
 int digitValue(QChar digit)

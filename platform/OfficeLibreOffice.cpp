@@ -23,10 +23,9 @@ bool isExecutableFile(const QString &path)
     return isOrdinaryFile(path) && ::access(nativePath(path).constData(), X_OK) == 0;
 }
 
-// One LibreOffice started per opened file. Once started, LibreOffice shows the file in front of
-// the other windows by itself and owns its window: closing it from here could only be done by
-// ending the process, which would lose the user's unsaved changes, so its documents stay open
-// under the user's control.
+// One LibreOffice started per opened file, which shows the file in front of the other windows by
+// itself. Without UNO nothing can close its documents but ending the process, which would lose
+// the user's unsaved changes: they stay open under the user's control.
 class LibreOfficeApplication : public OfficeApplication
 {
 public:
@@ -37,16 +36,14 @@ public:
 
     void openDocument(const QString &path) override
     {
-        const QString resolved = resolveCase(path);
-        if (!isOrdinaryFile(resolved))
-            throw Failure(QStringLiteral("Fichier introuvable : %1").arg(path), kFileNotFound);
         // "-o" opens a template itself rather than a new document based on it.
-        m_starter.start(m_program, {QStringLiteral("-o"), QFileInfo(resolved).absoluteFilePath()});
+        m_starter.start(m_program, {QStringLiteral("-o"), existingDocument(path)});
     }
     void setVisible(bool) override {}
     void activate() override {}
     void closeDocuments() override {}
     void quit() override {}
+    void whenReached(std::function<void()> done) override { done(); }
 
 private:
     ProcessStarter &m_starter;
@@ -60,14 +57,27 @@ LibreOffice::LibreOffice(ProcessStarter &starter, const QString &searchPath)
 {
 }
 
-std::unique_ptr<OfficeApplication> LibreOffice::createApplication()
+std::unique_ptr<OfficeApplication> LibreOffice::createApplication(const OfficeReports &)
+{
+    return std::make_unique<LibreOfficeApplication>(m_starter, program());
+}
+
+QString LibreOffice::program() const
 {
     const QString program = findOnSearchPath(kProgramNames, m_searchPath);
     if (program.isEmpty())
         throw Failure(QStringLiteral("Le traitement de texte n'est pas installé sur ce poste : le modèle ne "
                                      "peut pas être ouvert. Demandez à votre administrateur de l'installer."),
                       kCannotCreateObject);
-    return std::make_unique<LibreOfficeApplication>(m_starter, program);
+    return program;
+}
+
+QString existingDocument(const QString &path)
+{
+    const QString resolved = resolveCase(path);
+    if (!isOrdinaryFile(resolved))
+        throw Failure(QStringLiteral("Fichier introuvable : %1").arg(path), kFileNotFound);
+    return QFileInfo(resolved).absoluteFilePath();
 }
 
 QString findOnSearchPath(const QStringList &names, const QString &searchPath)

@@ -1,5 +1,7 @@
 #include "platform/TextCase.h"
 
+#include "platform/TextCharacters.h"
+
 #include <QChar>
 
 namespace platform
@@ -20,15 +22,14 @@ QString upperCase(QStringView text)
 {
     QString upper;
     upper.reserve(text.size());
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const char16_t unit = text[at].unicode();
-        if (QChar::isHighSurrogate(unit) && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
-            const char32_t capital = capitalOf(QChar::surrogateToUcs4(unit, text[++at].unicode()));
-            upper.append(QChar(QChar::highSurrogate(capital))).append(QChar(QChar::lowSurrogate(capital)));
-        } else {
-            // A lone surrogate is kept as it stands.
-            upper.append(QChar(char16_t(QChar::isSurrogate(unit) ? unit : capitalOf(unit))));
-        }
+    for (qsizetype at = 0; at < text.size();) {
+        const char32_t point = nextCodePoint(text, at);
+        // A lone surrogate is kept as it stands.
+        const char32_t kept = QChar::isSurrogate(point) ? point : capitalOf(point);
+        if (QChar::requiresSurrogates(kept))
+            upper.append(QChar(QChar::highSurrogate(kept))).append(QChar(QChar::lowSurrogate(kept)));
+        else
+            upper.append(QChar(char16_t(kept)));
     }
     return upper;
 }

@@ -3,24 +3,19 @@
 namespace platform
 {
 
-namespace
+char32_t nextCodePoint(QStringView text, qsizetype &at)
 {
-
-// The UTF-16 position after the character that begins at at.
-qsizetype nextCharacter(QStringView text, qsizetype at)
-{
-    if (text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
-        return at + 2;
-    return at + 1;
+    const char16_t unit = text[at++].unicode();
+    if (QChar::isHighSurrogate(unit) && at < text.size() && text[at].isLowSurrogate())
+        return QChar::surrogateToUcs4(unit, text[at++].unicode());
+    return unit;
 }
-
-} // namespace
 
 qsizetype characterCount(QStringView text)
 {
     qsizetype count = 0;
-    for (qsizetype at = 0; at < text.size(); at = nextCharacter(text, at))
-        ++count;
+    for (qsizetype at = 0; at < text.size(); ++count)
+        nextCodePoint(text, at);
     return count;
 }
 
@@ -28,7 +23,7 @@ QString firstCharacters(QStringView text, qsizetype count)
 {
     qsizetype end = 0;
     for (qsizetype taken = 0; taken < count && end < text.size(); ++taken)
-        end = nextCharacter(text, end);
+        nextCodePoint(text, end);
     return text.left(end).toString();
 }
 

@@ -1,4 +1,6 @@
-#include "platform/Files.h"
+#include "platform/Wildcard.h"
+
+#include "platform/TextCharacters.h"
 
 namespace platform
 {
@@ -6,50 +8,47 @@ namespace platform
 namespace
 {
 
-// The UTF-16 length of the character at at: a character outside the 16-bit range is one.
-qsizetype characterSize(const QString &text, qsizetype at)
+// Whether the pattern's character at p ("?", or a character compared ignoring case) matches the
+// name's at n; when it does, p and n step over them.
+bool matchesOne(QStringView pattern, qsizetype &p, QStringView name, qsizetype &n)
 {
-    return text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate() ? 2 : 1;
+    qsizetype nextP = p;
+    qsizetype nextN = n;
+    const char32_t wanted = nextCodePoint(pattern, nextP);
+    const char32_t found = nextCodePoint(name, nextN);
+    if (wanted != U'?' && QChar::toCaseFolded(wanted) != QChar::toCaseFolded(found))
+        return false;
+    p = nextP;
+    n = nextN;
+    return true;
 }
 
-char32_t foldedCharacter(const QString &text, qsizetype at)
-{
-    const char32_t point = characterSize(text, at) == 2 ? QChar::surrogateToUcs4(text.at(at), text.at(at + 1))
-                                                        : char32_t(text.at(at).unicode());
-    return QChar::toCaseFolded(point);
-}
+} // namespace
 
-bool matchesFrom(const QString &pattern, qsizetype p, const QString &name, qsizetype n)
+bool wildcardMatches(QStringView pattern, QStringView name)
 {
     // Backtracking on the last "*" only: linear enough for file names.
+    qsizetype p = 0;
+    qsizetype n = 0;
     qsizetype starPattern = -1;
     qsizetype starName = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && pattern.at(p) == QLatin1Char('*')) {
+        if (p < pattern.size() && pattern[p] == QLatin1Char('*')) {
             starPattern = p++;
             starName = n;
-        } else if (p < pattern.size() && (pattern.at(p) == QLatin1Char('?') ||
-                                          foldedCharacter(pattern, p) == foldedCharacter(name, n))) {
-            p += pattern.at(p) == QLatin1Char('?') ? 1 : characterSize(pattern, p);
-            n += characterSize(name, n);
+        } else if (p < pattern.size() && matchesOne(pattern, p, name, n)) {
+            continue;
         } else if (starPattern >= 0) {
             p = starPattern + 1;
-            starName += characterSize(name, starName);
+            nextCodePoint(name, starName);
             n = starName;
         } else {
             return false;
         }
     }
-    while (p < pattern.size() && pattern.at(p) == QLatin1Char('*'))
+    while (p < pattern.size() && pattern[p] == QLatin1Char('*'))
         ++p;
     return p == pattern.size();
-}
-
-} // namespace
-
-bool wildcardMatches(const QString &pattern, const QString &name)
-{
-    return matchesFrom(pattern, 0, name, 0);
 }
 
 } // namespace platform

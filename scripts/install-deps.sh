@@ -3,6 +3,8 @@
 # qt6-translations-l10n gives the toolkit's own French texts (dialog buttons). The tests run the
 # launcher under twm (whose title font is in xfonts-75dpi) and openbox as well as under no window manager,
 # and on a Wayland desktop (weston with XWayland, Qt's Wayland plugin installed as on Debian's desktop).
+# The template manager opens its templates in LibreOffice Writer (French texts), driven through
+# python3-uno.
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
@@ -14,6 +16,7 @@ packages=(
   twm xfonts-75dpi openbox
   weston xwayland qt6-wayland
   xdg-utils
+  libreoffice-writer libreoffice-l10n-fr python3-uno
 )
 missing=()
 for p in "${packages[@]}"; do

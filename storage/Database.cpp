@@ -33,9 +33,9 @@ int Database::execute(const QString &sql, const QVariantList &values)
     return sqlite3_changes(m_connection->handle());
 }
 
-TableCursor Database::openTable(const QString &table, Access access)
+TableCursor Database::openTable(const QString &table)
 {
-    return TableCursor(m_connection, table, access == Access::ReadOnly);
+    return TableCursor(m_connection, table);
 }
 
 QueryCursor Database::openQuery(const QString &sql, const QVariantList &values)

@@ -32,8 +32,8 @@ public:
     // number of rows changed.
     int execute(const QString &sql, const QVariantList &values = {});
 
-    // A table-type cursor on the named table, on its first row in stored order.
-    TableCursor openTable(const QString &table, Access access = Access::ReadWrite);
+    // A table-type cursor (it only reads) on the named table, on its first row in stored order.
+    TableCursor openTable(const QString &table);
 
     // A cursor on the rows of a SELECT with bound values, read at once, on its first row.
     QueryCursor openQuery(const QString &sql, const QVariantList &values = {});

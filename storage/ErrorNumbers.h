@@ -12,8 +12,6 @@ enum ErrorNumber {
     IndexNotFound = 3800,
     FieldNotFound = 3265,
     NoCurrentRecord = 3021,
-    UpdateWithoutEdit = 3020,
-    ReadOnlyCursor = 3027,
     DatabaseInUse = 3356,
     TargetExists = 3204,
     // A row that another workstation deleted, or changed, since it was read.

@@ -2,6 +2,8 @@
 
 #include "storage/ErrorNumbers.h"
 
+#include "platform/RunTimeErrors.h"
+
 namespace storage
 {
 
@@ -26,9 +28,9 @@ int FieldNames::position(const QString &name) const
     return *found;
 }
 
-platform::Failure noCurrentRecordFailure()
+platform::Failure noCurrentRecordFailure(const QString &detail)
 {
-    return platform::Failure(QStringLiteral("Aucun enregistrement en cours"), NoCurrentRecord);
+    return platform::runTimeError(NoCurrentRecord, QStringLiteral("Aucun enregistrement en cours."), detail);
 }
 
 } // namespace storage

@@ -30,6 +30,7 @@ private:
     QHash<QString, int> m_positions;
 };
 
-platform::Failure noCurrentRecordFailure();
+// "Aucun enregistrement en cours." (3021), with the detail in brackets when one is given.
+platform::Failure noCurrentRecordFailure(const QString &detail = {});
 
 } // namespace storage

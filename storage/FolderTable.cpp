@@ -17,7 +17,7 @@ std::optional<QString> nullableText(const QVariant &value)
 
 TableCursor openInKeyOrder(Database &database)
 {
-    TableCursor cursor = database.openTable(kFolderTable, Access::ReadOnly);
+    TableCursor cursor = database.openTable(kFolderTable);
     cursor.setIndex(kKeyIndex);
     return cursor;
 }
@@ -39,7 +39,7 @@ FolderRow folderRowAt(const TableCursor &cursor)
 
 std::optional<FolderRow> firstFolderRow(Database &database)
 {
-    const TableCursor cursor = database.openTable(kFolderTable, Access::ReadOnly);
+    const TableCursor cursor = database.openTable(kFolderTable);
     if (cursor.atEnd())
         return std::nullopt;
     return folderRowAt(cursor);

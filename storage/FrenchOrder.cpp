@@ -3,6 +3,8 @@
 #include "storage/SqliteValues.h"
 #include "storage/Utf8.h"
 
+#include "platform/TextCharacters.h"
+
 #include <QChar>
 #include <QVarLengthArray>
 #include <algorithm>
@@ -280,7 +282,7 @@ void sortKeyCall(sqlite3_context *context, int, sqlite3_value **arguments)
     const unsigned char *end = at + sqlite3_value_bytes(arguments[0]);
     KeyBuilder builder;
     while (at < end)
-        builder.add(nextCodePoint(at, end));
+        builder.add(nextUtf8CodePoint(at, end));
     const KeyBytes key = builder.key();
     sqlite3_result_blob(context, key.constData(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
 }
@@ -290,12 +292,8 @@ void sortKeyCall(sqlite3_context *context, int, sqlite3_value **arguments)
 QByteArray frenchSortKey(QStringView text)
 {
     KeyBuilder builder;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        char32_t point = text[at].unicode();
-        if (QChar::isHighSurrogate(point) && at + 1 < text.size() && text[at + 1].isLowSurrogate())
-            point = QChar::surrogateToUcs4(static_cast<char16_t>(point), text[++at].unicode());
-        builder.add(point);
-    }
+    for (qsizetype at = 0; at < text.size();)
+        builder.add(platform::nextCodePoint(text, at));
     const KeyBytes key = builder.key();
     return QByteArray(key.constData(), key.size());
 }

@@ -16,8 +16,6 @@ namespace storage
 namespace
 {
 
-enum class Editing { None, Edit, Add };
-
 QString canonicalTableName(Connection &connection, const QString &table)
 {
     StatementRun lookup(connection, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
@@ -51,7 +49,6 @@ QString indexCollation(const QString &declared)
 struct TableCursor::State {
     std::shared_ptr<Connection> connection;
     QString table;
-    bool readOnly = false;
     FieldNames fields;
     QString selectFrom;
 
@@ -66,10 +63,6 @@ struct TableCursor::State {
     qint64 rowid = 0;
     QVariantList values;
     bool noMatch = false;
-
-    Editing editing = Editing::None;
-    QVariantList buffer;
-    QVector<bool> changed;
 
     // The statement of each key condition shape, composed once per index: seeks and moves
     // are the hot path of lookups and need no SQL text.
@@ -86,7 +79,6 @@ struct TableCursor::State {
     void fetch(sqlite3_stmt *statement, const QVariantList &parameters);
     void fetchAfterCurrent();
     void requireRow() const;
-    void requireWritable() const;
 };
 
 sqlite3_stmt *TableCursor::State::statementFor(const QString &condition)
@@ -113,7 +105,6 @@ void TableCursor::State::requireIndex() const
 
 void TableCursor::State::fetch(sqlite3_stmt *statement, const QVariantList &parameters)
 {
-    editing = Editing::None;
     connection->holdReads();
     StatementRun run(statement);
     bindValues(run.get(), parameters);
@@ -145,20 +136,12 @@ void TableCursor::State::requireRow() const
         throw noCurrentRecordFailure();
 }
 
-void TableCursor::State::requireWritable() const
-{
-    if (readOnly)
-        throw platform::Failure(QStringLiteral("La table '%1' est ouverte en lecture seule").arg(table),
-                                ReadOnlyCursor);
-}
-
-TableCursor::TableCursor(std::shared_ptr<Connection> connection, const QString &table, bool readOnly)
+TableCursor::TableCursor(std::shared_ptr<Connection> connection, const QString &table)
     : m_state(std::make_unique<State>())
 {
     State &s = *m_state;
     s.connection = std::move(connection);
     s.table = canonicalTableName(*s.connection, table);
-    s.readOnly = readOnly || s.connection->isReadOnly();
     s.fields = FieldNames(columnNames(*s.connection, s.table),
                           QStringLiteral("la table '%1' de la base '%2'").arg(s.table, s.connection->path()));
     QStringList selected{QStringLiteral("rowid")};
@@ -176,11 +159,6 @@ TableCursor::~TableCursor() = default;
 const QString &TableCursor::tableName() const
 {
     return m_state->table;
-}
-
-bool TableCursor::isReadOnly() const
-{
-    return m_state->readOnly;
 }
 
 QStringList TableCursor::fieldNames() const
@@ -313,85 +291,8 @@ QVariant TableCursor::value(const QString &field) const
 {
     const State &s = *m_state;
     const int position = s.fields.position(field);
-    if (s.editing != Editing::None)
-        return s.buffer[position];
     s.requireRow();
     return s.values[position];
-}
-
-void TableCursor::edit()
-{
-    State &s = *m_state;
-    s.requireWritable();
-    s.requireRow();
-    s.buffer = s.values;
-    s.changed = QVector<bool>(s.fields.size(), false);
-    s.editing = Editing::Edit;
-}
-
-void TableCursor::addNew()
-{
-    State &s = *m_state;
-    s.requireWritable();
-    s.buffer = QVariantList(s.fields.size());
-    s.changed = QVector<bool>(s.fields.size(), false);
-    s.editing = Editing::Add;
-}
-
-void TableCursor::setValue(const QString &field, const QVariant &value)
-{
-    State &s = *m_state;
-    const int position = s.fields.position(field);
-    if (s.editing == Editing::None)
-        throw platform::Failure(
-            QStringLiteral("Modification sans edit ni addNew sur la table '%1'").arg(s.table),
-            UpdateWithoutEdit);
-    s.buffer[position] = value;
-    s.changed[position] = true;
-}
-
-void TableCursor::update()
-{
-    State &s = *m_state;
-    if (s.editing == Editing::None)
-        throw platform::Failure(
-            QStringLiteral("Mise à jour sans edit ni addNew sur la table '%1'").arg(s.table),
-            UpdateWithoutEdit);
-    QStringList names;
-    QVariantList values;
-    for (int i = 0; i < s.fields.size(); ++i) {
-        if (s.changed[i]) {
-            names << quoted(s.fields.names()[i]);
-            values << s.buffer[i];
-        }
-    }
-    const Editing editing = s.editing;
-    s.editing = Editing::None;
-    if (editing == Editing::Add) {
-        QStringList placeholders(names.size(), QStringLiteral("?"));
-        const QString sql = names.isEmpty()
-                                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(s.table))
-                                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                      .arg(quoted(s.table), names.join(QStringLiteral(", ")),
-                                           placeholders.join(QStringLiteral(", ")));
-        StatementRun insert(s.connection->handle(), sql);
-        bindValues(insert.get(), values);
-        insert.step();
-        return;
-    }
-    if (!names.isEmpty()) {
-        StatementRun change(s.connection->handle(),
-                            QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
-                                .arg(quoted(s.table), names.join(QStringLiteral(" = ?, "))));
-        bindValues(change.get(), values << s.rowid);
-        change.step();
-    }
-    s.fetch(s.statementFor(QStringLiteral("rowid = ?1")), {s.rowid});
-}
-
-void TableCursor::cancelUpdate()
-{
-    m_state->editing = Editing::None;
 }
 
 } // namespace storage

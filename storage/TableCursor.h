@@ -14,7 +14,7 @@ class Connection;
 enum class SeekOperator { Equal, GreaterOrEqual };
 
 // A table-type recordset: walks one table in the order of its current index (stored order
-// when none is set), seeks on the index's fields and edits rows. Index names are those of the
+// when none is set), seeks on the index's fields and reads rows. Index names are those of the
 // table ("PrimaryKey"); a field's Null is an invalid QVariant, kept apart from "".
 // Each move reads one row; the read of the file stays open until the event loop turns again or
 // Database::releaseReadLocks(), so an idle cursor holds no lock.
@@ -26,7 +26,6 @@ public:
     ~TableCursor();
 
     const QString &tableName() const;
-    bool isReadOnly() const;
     QStringList fieldNames() const;
 
     // Sets the current index by its name on this table, "" for stored order, and moves to the
@@ -54,22 +53,13 @@ public:
 
     qint64 recordCount() const;
 
-    // The field of the current row (or of the row being edited or added). Fails for an unknown
-    // field and when there is no current row.
+    // The field of the current row. Fails for an unknown field and when there is no current row.
     QVariant value(const QString &field) const;
-
-    // Starts editing the current row / a new row (fields Null); setValue changes the buffer and
-    // update() writes it. After adding, the row that was current stays current.
-    void edit();
-    void addNew();
-    void setValue(const QString &field, const QVariant &value);
-    void update();
-    void cancelUpdate();
 
 private:
     friend class Database;
     struct State;
-    TableCursor(std::shared_ptr<Connection> connection, const QString &table, bool readOnly);
+    TableCursor(std::shared_ptr<Connection> connection, const QString &table);
     std::unique_ptr<State> m_state;
 };
 

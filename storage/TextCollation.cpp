@@ -3,6 +3,8 @@
 #include "storage/SqliteValues.h"
 #include "storage/Utf8.h"
 
+#include "platform/TextCharacters.h"
+
 #include <QByteArray>
 #include <QChar>
 
@@ -37,12 +39,12 @@ int compareFoldedUtf8(void *, int lengthA, const void *a, int lengthB, const voi
     const unsigned char *endA = atA + lengthA;
     const unsigned char *endB = atB + lengthB;
     // Keys often share a long prefix: equal bytes fold equal, so step over them and resume at
-    // the start of the code point where they part.
+    // the start of the code point where they part (when one text ended, the other is longer).
     while (atA < endA && atB < endB && *atA == *atB) {
         ++atA;
         ++atB;
     }
-    while (atA > a && (*atA & 0xC0) == 0x80) {
+    while (atA > a && atA < endA && atB < endB && (*atA & 0xC0) == 0x80) {
         --atA;
         --atB;
     }
@@ -55,8 +57,8 @@ int compareFoldedUtf8(void *, int lengthA, const void *a, int lengthB, const voi
                 return byteA < byteB ? -1 : 1;
             continue;
         }
-        const char32_t pointA = folded(nextCodePoint(atA, endA));
-        const char32_t pointB = folded(nextCodePoint(atB, endB));
+        const char32_t pointA = folded(nextUtf8CodePoint(atA, endA));
+        const char32_t pointB = folded(nextUtf8CodePoint(atB, endB));
         if (pointA != pointB)
             return pointA < pointB ? -1 : 1;
     }
@@ -67,24 +69,23 @@ int compareFoldedUtf8(void *, int lengthA, const void *a, int lengthB, const voi
 // lone surrogate reads as U+FFFD, as in the UTF-8 that SQLite compares.
 char32_t nocaseCodePoint(QStringView text, qsizetype &at)
 {
-    const char16_t unit = text[at++].unicode();
-    if (unit < 0x80)
-        return asciiFolding.folded[unit];
-    if (!QChar::isSurrogate(unit))
-        return unit;
-    if (QChar::isHighSurrogate(unit) && at < text.size() && QChar::isLowSurrogate(text[at].unicode()))
-        return QChar::surrogateToUcs4(unit, text[at++].unicode());
-    return 0xFFFD;
+    const char32_t point = platform::nextCodePoint(text, at);
+    if (point < 0x80)
+        return asciiFolding.folded[point];
+    return QChar::isSurrogate(point) ? 0xFFFD : point;
 }
 
 } // namespace
 
 int compareIgnoringCase(QStringView a, QStringView b)
 {
-    const QByteArray textA = a.toUtf8();
-    const QByteArray textB = b.toUtf8();
-    return compareFoldedUtf8(nullptr, static_cast<int>(textA.size()), textA.constData(),
-                             static_cast<int>(textB.size()), textB.constData());
+    return compareIgnoringCaseUtf8(a.toUtf8(), b.toUtf8());
+}
+
+int compareIgnoringCaseUtf8(QByteArrayView a, QByteArrayView b)
+{
+    return compareFoldedUtf8(nullptr, static_cast<int>(a.size()), a.data(), static_cast<int>(b.size()),
+                             b.data());
 }
 
 int compareAsNocase(QStringView a, QStringView b)

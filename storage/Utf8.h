@@ -5,7 +5,7 @@ namespace storage
 
 // Reads one code point of the UTF-8 text that SQLite hands over and steps over it; a malformed
 // byte stands for itself. No allocation, as collations and functions run for every row.
-inline char32_t nextCodePoint(const unsigned char *&at, const unsigned char *end)
+inline char32_t nextUtf8CodePoint(const unsigned char *&at, const unsigned char *end)
 {
     const unsigned char lead = *at++;
     if (lead < 0x80)

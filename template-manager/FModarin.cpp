@@ -6,8 +6,6 @@
 #include "ui/Dialogs.h"
 #include "ui/Program.h"
 
-#include <functional>
-
 namespace modarin
 {
 
@@ -37,15 +35,6 @@ ui::Label &addHeading(ui::Form &form, const ui::ControlDesign &design)
     heading.setBackColour(ui::WindowBackground);
     emphasise(heading, kLargeFont);
     return heading;
-}
-
-// The quit button goes on whatever Word or the database refuse.
-void ignoringFailure(const std::function<void()> &step)
-{
-    try {
-        step();
-    } catch (const platform::Failure &) {
-    }
 }
 
 } // namespace
@@ -162,25 +151,54 @@ void FModarin::Afficher_InfosDot(QString name)
 
 void FModarin::CMD_OuvreDot_Click()
 {
+    if (m_quitting)
+        return;
     if (nameBox().text().isEmpty()) {
         templateList().setFocus();
         return;
     }
-    // The instance of an earlier opening is released, not quit: its window stays with the user.
-    AppWord = m_office.createApplication();
-    const QString path = pathLabel().text() + nameBox().text();
-    AppWord->openDocument(path);
-    AppWord->setVisible(true);
-    AppWord->activate();
+    // A failed opening is told as the run-time error it was, and the window stays.
+    try {
+        // The instance of an earlier opening is released, not quit: its window stays with the user.
+        AppWord = m_office.createApplication(officeReports());
+        const QString path = pathLabel().text() + nameBox().text();
+        AppWord->openDocument(path);
+        AppWord->setVisible(true);
+        AppWord->activate();
+    } catch (const platform::Failure &failure) {
+        officeReports().refused(failure);
+    }
+}
+
+platform::OfficeReports FModarin::officeReports()
+{
+    return {.refused =
+                [this](const platform::Failure &failure) {
+                    // Quitting goes on whatever Word refuses (an instance the user closed already).
+                    if (!m_quitting)
+                        ui::dialogs().message(ui::runtimeErrorText(failure.number(), failure.description()));
+                },
+            .notice = [](const QString &text) { ui::dialogs().message(text); }};
 }
 
 void FModarin::CMD_Quitter_Click()
 {
-    if (AppWord) {
-        ignoringFailure([this] { AppWord->closeDocuments(); });
-        ignoringFailure([this] { AppWord->quit(); });
+    if (m_quitting)
+        return;
+    m_quitting = true;
+    if (!AppWord) {
+        endAfterWord();
+        return;
     }
-    AppWord.reset();
+    // The program ends once Word has closed (the user may keep a document) and quit.
+    AppWord->closeDocuments();
+    AppWord->quit();
+    AppWord->whenReached([this] { endAfterWord(); });
+}
+
+void FModarin::endAfterWord()
+{
+    // AppWord goes with the window: this may run inside one of its members.
     RS_Signets.reset();
     DB_Signets.reset();
     ui::endProgram();

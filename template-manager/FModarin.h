@@ -53,12 +53,15 @@ private:
     void Afficher_InfosDot(QString name);
     void CMD_OuvreDot_Click();
     void CMD_Quitter_Click();
+    void endAfterWord();
+    platform::OfficeReports officeReports();
 
     QString m_programFolder;
     platform::Office &m_office;
     QString CheminDot;
     FamilyTable TabModeles;
     std::unique_ptr<platform::OfficeApplication> AppWord;
+    bool m_quitting = false;
     std::optional<storage::Database> DB_Signets;
     std::optional<storage::QueryCursor> RS_Signets;
     std::optional<storage::QueryCursor> RS_SignetsAppli;

@@ -132,12 +132,6 @@ void Control::setFontBold(bool bold)
     showFont();
 }
 
-void Control::setFontUnderline(bool underline)
-{
-    m_font.underline = underline;
-    showFont();
-}
-
 void Control::setFontCharset(int charset)
 {
     m_font.charset = charset;
@@ -175,12 +169,6 @@ void Control::setHeight(int height)
     TwipsRect place = geometry();
     place.height = height;
     setGeometry(place);
-}
-
-void Control::setTabIndex(int tabIndex)
-{
-    m_tabIndex = tabIndex;
-    m_form.applyTabOrder();
 }
 
 void Control::setTabStop(bool tabStop)

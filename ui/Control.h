@@ -63,7 +63,6 @@ public:
     void setFontName(const QString &name); // an empty name keeps the font name
     void setFontSize(double size);
     void setFontBold(bool bold);
-    void setFontUnderline(bool underline);
     void setFontCharset(int charset);
 
     // Place inside the container, in twips.
@@ -79,7 +78,6 @@ public:
     void setHeight(int height);
 
     int tabIndex() const { return m_tabIndex; }
-    void setTabIndex(int tabIndex);
     // Kinds that can hold the focus take part in the tab order and see keys.
     virtual bool takesFocus() const { return false; }
     // TabStop: false leaves a control that takes the focus out of the tab order; a click still

@@ -221,11 +221,6 @@ bool Grid::columnLocked(int col) const
     return column(col).locked;
 }
 
-void Grid::setColumnLocked(int col, bool locked)
-{
-    column(col).locked = locked;
-}
-
 double Grid::columnWidth(int col) const
 {
     return column(col).width;

@@ -36,7 +36,6 @@ public:
     bool columnHidden(int col) const;
     void setColumnHidden(int col, bool hidden);
     bool columnLocked(int col) const;
-    void setColumnLocked(int col, bool locked);
     double columnWidth(int col) const;
     void setColumnWidth(int col, double units);
 

@@ -23,7 +23,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.setPen(toQColor(m_line.borderColour()));
+        painter.setPen(toQColor(WindowText));
         const int left = std::min(m_line.x1(), m_line.x2());
         const int top = std::min(m_line.y1(), m_line.y2());
         painter.drawLine(twipsToPixels(m_line.x1() - left), twipsToPixels(m_line.y1() - top),
@@ -63,13 +63,6 @@ void Line::setGeometry(const TwipsRect &place)
     const int bottom = place.top + place.height;
     setEnds(leftToRight ? place.left : right, topToBottom ? place.top : bottom,
             leftToRight ? right : place.left, topToBottom ? bottom : place.top);
-}
-
-void Line::setBorderColour(ColourNumber colour)
-{
-    toQColor(colour);
-    m_borderColour = colour;
-    widget()->update();
 }
 
 void Line::showGeometry()

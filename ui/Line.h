@@ -21,9 +21,6 @@ public:
     TwipsRect geometry() const override;
     void setGeometry(const TwipsRect &place) override;
 
-    ColourNumber borderColour() const { return m_borderColour; }
-    void setBorderColour(ColourNumber colour);
-
 protected:
     void showGeometry() override;
 
@@ -32,7 +29,6 @@ private:
     int m_y1 = 0;
     int m_x2 = 0;
     int m_y2 = 0;
-    ColourNumber m_borderColour = WindowText;
 };
 
 } // namespace ui

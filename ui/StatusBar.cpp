@@ -33,8 +33,6 @@ public:
         return m_labels.at(number - 1);
     }
 
-    int count() const { return static_cast<int>(m_labels.size()); }
-
 protected:
     void resizeEvent(QResizeEvent *) override { place(); }
 
@@ -68,11 +66,6 @@ StatusBar::StatusBar(Form &form, const ControlDesign &design)
 StatusBar::Panels *StatusBar::panels() const
 {
     return static_cast<Panels *>(widget());
-}
-
-int StatusBar::panelCount() const
-{
-    return panels()->count();
 }
 
 void StatusBar::addPanel(const QString &text)

@@ -14,7 +14,6 @@ class StatusBar : public Control
 public:
     StatusBar(Form &form, const ControlDesign &design);
 
-    int panelCount() const;
     void addPanel(const QString &text = QString());
     QString panelText(int panel) const; // throws platform::Failure for a panel that does not exist
     void setPanelText(int panel, const QString &text);

@@ -4,7 +4,6 @@
 #include "compaction/cycle/CompactionTexts.h"
 #include "platform/CaseResolution.h"
 #include "platform/Failure.h"
-#include "ui/Dialogs.h"
 
 namespace compaction
 {
@@ -27,12 +26,12 @@ QString outcomeText(Outcome outcome)
 Outcome runCompaction(const QStringList &sources, CycleCaller &caller, CompactionSteps &steps)
 {
     Outcome outcome = Outcome::Completed;
-    ui::dialogs().setMousePointer(ui::MousePointer::Hourglass);
+    caller.runStarts();
     for (const QString &source : sources) {
         // The lines and hooks name the file as it lies on disk.
         const QString shown = platform::resolveCase(source);
         caller.beforeDatabase(shown);
-        ui::doEvents();
+        caller.yieldToEvents();
         if (caller.programEnded()) {
             outcome = Outcome::Ended;
             break;
@@ -52,7 +51,7 @@ Outcome runCompaction(const QStringList &sources, CycleCaller &caller, Compactio
             // The database is compacted; the old backup stays, and nothing tells the user.
         }
     }
-    ui::dialogs().setMousePointer(ui::MousePointer::Default);
+    caller.runEnds();
     if (outcome != Outcome::Ended)
         caller.finished(outcomeText(outcome));
     return outcome;

@@ -2,19 +2,12 @@
 
 #include "compaction/cycle/CompactionPaths.h"
 #include "compaction/cycle/ModuleDatabases.h"
-#include "platform/Failure.h"
 #include "platform/Files.h"
+#include "platform/RunTimeErrors.h"
 #include "platform/TextCase.h"
 
 namespace compaction
 {
-
-namespace
-{
-
-constexpr int kOverflowError = 6;
-
-} // namespace
 
 FoundDatabases findDatabases(const QString &normalisedFolder, Selection selection)
 {
@@ -23,10 +16,8 @@ FoundDatabases findDatabases(const QString &normalisedFolder, Selection selectio
         return found;
     const QStringList files = platform::listFiles(normalisedFolder, QStringLiteral("*.mdb"));
     if (files.size() > kMaxMatchingFiles)
-        throw platform::Failure(QStringLiteral("Dépassement de capacité : plus de %1 fichiers *.mdb dans %2")
-                                    .arg(kMaxMatchingFiles)
-                                    .arg(normalisedFolder),
-                                kOverflowError);
+        throw platform::overflow(
+            QStringLiteral("plus de %1 fichiers *.mdb dans %2").arg(kMaxMatchingFiles).arg(normalisedFolder));
     found.matchingFiles = int(files.size());
     for (const QString &file : files) {
         // Names spelt alike but for case, next to each other in the listing, name one source.

@@ -202,9 +202,15 @@ TEST_F(PressoliteWindowTest, TickedBoxCompactsEveryDatabaseShowingProgress)
     window.show();
     window.allDatabasesBox().setValue(1);
     QString progress;
-    runWithAtFirstYield(window, [&] { progress = window.messageLabel().text(); });
+    ui::MousePointer pointerAtYield = ui::MousePointer::Default;
+    runWithAtFirstYield(window, [&] {
+        progress = window.messageLabel().text();
+        pointerAtYield = dialogs.pointers().back();
+    });
 
     EXPECT_EQ(progress, "Traitement: \r\n" + bases() + "BDTRAD.MDB en cours...");
+    EXPECT_EQ(pointerAtYield, ui::MousePointer::Hourglass);
+    EXPECT_EQ(dialogs.pointers().back(), ui::MousePointer::Default);
     EXPECT_EQ(QDir(bases()).entryList(QDir::Files),
               QStringList({"BDTRAD.BAKMDB", "BDTRAD.MDB", "STRAßE.BAKMDB", "Straße.mdb", "TORBSTOC.BAKMDB",
                            "torbstoc.mdb"}));

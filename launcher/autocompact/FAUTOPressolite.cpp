@@ -1,6 +1,6 @@
 #include "launcher/autocompact/FAUTOPressolite.h"
 
-#include "compaction/cycle/CompactionWindow.h"
+#include "compaction/CompactionWindow.h"
 #include "launcher/autocompact/M_Pressolite.h"
 #include "ui/Dialogs.h"
 

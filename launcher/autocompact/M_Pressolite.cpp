@@ -5,7 +5,7 @@
 #include "compaction/cycle/CompactionTexts.h"
 #include "compaction/cycle/DiskCompactionSteps.h"
 #include "compaction/cycle/FindDatabases.h"
-#include "compaction/cycle/StatusBoxCaller.h"
+#include "compaction/StatusBoxCaller.h"
 #include "platform/Failure.h"
 #include "ui/TextBox.h"
 

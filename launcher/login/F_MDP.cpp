@@ -5,6 +5,7 @@
 #include "launcher/login/Mdp.h"
 #include "launcher/login/MenuRights.h"
 #include "platform/Failure.h"
+#include "platform/RunTimeErrors.h"
 #include "platform/TextCase.h"
 #include "ui/Dialogs.h"
 
@@ -70,7 +71,7 @@ bool F_MDP::Existe_Profil()
     if (!DB_MDP)
         throw platform::Failure(QStringLiteral("Aucune base ouverte pour le module %1")
                                     .arg(numeroModule(m_etat.Num_Module, m_etat.Tab_Module)),
-                                91);
+                                platform::ObjectNotSet);
     return existeProfil(*DB_MDP, platform::upperCase(profil));
 }
 

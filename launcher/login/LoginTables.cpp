@@ -49,8 +49,7 @@ bool existeProfil(storage::Database &base, const QString &profil)
 
 bool profilEtCodeConnus(storage::Database &base, const QString &suffixe, const QString &profil, qint32 code)
 {
-    storage::TableCursor profils =
-        base.openTable(QStringLiteral("TZPR") + suffixe, storage::Access::ReadOnly);
+    storage::TableCursor profils = base.openTable(QStringLiteral("TZPR") + suffixe);
     profils.setIndex(QStringLiteral("PrimaryKey"));
     // The index's second field is the code.
     const QString champCode = profils.indexFields().value(1);

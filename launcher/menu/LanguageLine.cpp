@@ -1,7 +1,7 @@
 #include "launcher/menu/LanguageLine.h"
 
 #include "launcher/services/IniLines.h"
-#include "platform/Failure.h"
+#include "platform/RunTimeErrors.h"
 #include "platform/TextCase.h"
 
 #include <algorithm>
@@ -36,11 +36,11 @@ qint16 toInteger16(const QString &text)
 {
     const QString number = services::trimBlanks(text);
     if (!isWholeNumber(number))
-        throw platform::Failure(QStringLiteral("Incompatibilité de type"), 13);
+        throw platform::typeMismatch();
     bool inRange = false;
     const int value = number.toInt(&inRange);
     if (!inRange || value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
-        throw platform::Failure(QStringLiteral("Dépassement de capacité"), 6);
+        throw platform::overflow();
     return static_cast<qint16>(value);
 }
 

@@ -8,9 +8,10 @@
 #include "launcher/services/IniLines.h"
 #include "launcher/services/ParamsMenu.h"
 #include "launcher/services/UrlVoskerand.h"
-#include "platform/Failure.h"
 #include "platform/Files.h"
+#include "platform/RunTimeErrors.h"
 #include "storage/Database.h"
+#include "storage/FieldNames.h"
 #include "storage/FolderTable.h"
 
 #include <variant>
@@ -59,10 +60,9 @@ QString translationFolder(storage::Database &folderTable)
     const QString where =
         QStringLiteral("table %1 de la base %2").arg(storage::kFolderTable, folderTable.path());
     if (!first)
-        throw platform::Failure(QStringLiteral("Aucun enregistrement en cours. (%1, vide)").arg(where), 3021);
+        throw storage::noCurrentRecordFailure(QStringLiteral("%1, vide").arg(where));
     if (!first->path)
-        throw platform::Failure(
-            QStringLiteral("Utilisation incorrecte de Null (TPATH_PATH de la première ligne, %1)").arg(where), 94);
+        throw platform::invalidUseOfNull(QStringLiteral("TPATH_PATH de la première ligne, %1").arg(where));
     return *first->path;
 }
 
@@ -84,7 +84,7 @@ template <class Setter> void applyColour(const services::Couleur &colour, Setter
     else if (const auto *number = std::get_if<qint32>(&colour))
         set(ui::ColourNumber(*number));
     else
-        throw platform::Failure(QStringLiteral("Incompatibilité de type"), 13);
+        throw platform::typeMismatch();
 }
 
 void paint(MenuForm &form, const services::SharedState &state)

@@ -5,6 +5,7 @@
 #include "launcher/services/TranslationCopy.h"
 #include "platform/CharsetIconv.h"
 #include "platform/Files.h"
+#include "platform/RunTimeErrors.h"
 #include "platform/TextCase.h"
 #include "platform/TextCharacters.h"
 #include "storage/SeekIgnoringCase.h"
@@ -100,7 +101,7 @@ std::optional<QString> Traduction::lookUp(const QString &texte)
     const QString trimmed = trimBlanks(texte);
     const QString key = platform::firstCharacters(trimmed, TranslationKeyLength);
     if (!m_etat.RS_TRAD || !m_etat.DB_LOC)
-        throw platform::Failure(QStringLiteral("Variable objet ou variable de bloc With non définie"), 91);
+        throw platform::objectNotSet();
     storage::TableCursor &cursor = *m_etat.RS_TRAD;
     // The rows that can hold the text share its key ignoring case. NTX_ABREGE keeps SQLite's NOCASE
     // order, which sets the spellings of an accented capital apart: the rows spelled as the text

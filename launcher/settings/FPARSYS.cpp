@@ -6,8 +6,10 @@
 #include "launcher/settings/ServerFolder.h"
 #include "platform/Failure.h"
 #include "platform/Files.h"
+#include "platform/RunTimeErrors.h"
 #include "platform/TextCase.h"
 #include "storage/ErrorNumbers.h"
+#include "storage/FieldNames.h"
 #include "storage/FolderTable.h"
 #include "ui/Dialogs.h"
 
@@ -33,15 +35,10 @@ const QString historySchema = QStringLiteral("historique");
 const QString databaseNameField = QStringLiteral("TPATH_NOMMDB");
 const QString pathsRecordSource = QStringLiteral("SELECT * FROM TPATH ORDER BY TPATH_NUM");
 
-platform::Failure objectNotSet()
-{
-    return platform::Failure(QStringLiteral("Variable objet ou variable de bloc With non définie"), 91);
-}
-
 storage::Database &opened(std::optional<storage::Database> &database)
 {
     if (!database)
-        throw objectNotSet();
+        throw platform::objectNotSet();
     return *database;
 }
 
@@ -49,8 +46,21 @@ storage::Database &opened(std::optional<storage::Database> &database)
 QString textOf(const QVariant &value)
 {
     if (!value.isValid())
-        throw platform::Failure(QStringLiteral("Utilisation incorrecte de Null"), 94);
+        throw platform::invalidUseOfNull();
     return value.toString();
+}
+
+// Runs a step without a trap of its own: its failure is shown (as the message makes it from its
+// description), the launcher goes on.
+void reported(
+    const std::function<void()> &step, const std::function<QString(const QString &)> &message =
+                                           [](const QString &description) { return description; })
+{
+    try {
+        step();
+    } catch (const platform::Failure &failure) {
+        ui::dialogs().message(message(failure.description()));
+    }
 }
 
 void ignoringFailure(const std::function<void()> &step)
@@ -71,7 +81,7 @@ FPARSYS::FPARSYS(const SettingsContext &context) : m_context(context)
     f.onActivate = [this] { Form_Activate(); };
     f.onUnload = [this](bool &) { Form_Unload(); };
     f.onKeyDown = [this](int &keyCode, int) { Form_KeyDown(keyCode); };
-    f.DEV_APPLI().onChange = [this] { DEV_APPLI_Change(); };
+    f.DEV_APPLI().onChange = [this] { reported([this] { DEV_APPLI_Change(); }); };
     f.Dir_APPLI().onChange = [this] { reported([this] { Dir_APPLI_Change(); }); };
     f.LSF_APPLI().onClick = [this] { reported([this] { LSF_APPLI_Click(); }); };
     f.Cmd_efface().onClick = [this] { reported([this] { Cmd_efface_Click(); }); };
@@ -93,12 +103,10 @@ FPARSYS::~FPARSYS()
 void FPARSYS::Form_Load()
 {
     const auto trapped = [this](const std::function<void()> &step) {
-        try {
-            step();
-        } catch (const platform::Failure &failure) {
-            ui::dialogs().message(QStringLiteral("Load: ") + failure.description() + QLatin1Char(' ') +
-                                  (DB_MemoPath ? DB_MemoPath->path() : QString()));
-        }
+        reported(step, [this](const QString &description) {
+            return QStringLiteral("Load: ") + description + QLatin1Char(' ') +
+                   (DB_MemoPath ? DB_MemoPath->path() : QString());
+        });
     };
     const QString &folder = m_context.state.Rep_Donnees;
     Form_Unload(); // an opening builds everything anew
@@ -132,10 +140,14 @@ void FPARSYS::Form_Load()
         });
         trapped([&] { checkProducts(); });
         trapped([&] { m_context.traduction.TRAD_Form(m_form); });
-        trapped([&] { DB_MemoPath = storage::Database::open(folder + QStringLiteral("BDLOC.mdb")); });
+        const auto openHistory = [&] {
+            if (!DB_MemoPath)
+                DB_MemoPath = storage::Database::open(folder + QStringLiteral("BDLOC.mdb"));
+        };
+        trapped(openHistory);
         trapped([&] {
-            m_memoDatabase = storage::Database::open(folder + QStringLiteral("BDLOC.mdb"));
-            DBD_MEMOPATH->setDatabase(m_memoDatabase->sqlDatabase());
+            openHistory(); // an open that failed above is tried again, as the history needs it
+            DBD_MEMOPATH->setDatabase(DB_MemoPath->sqlDatabase());
             DBD_MEMOPATH->setRecordSource(kMemoPathRecordSource);
             historySetUp = true;
         });
@@ -155,11 +167,11 @@ void FPARSYS::checkProducts()
         const storage::FolderRow row = storage::folderRowAt(products);
         if (row.path.value_or(QString()).isEmpty())
             continue;
-        try {
-            Existe_Appli(platform::currentDirectory(), row.product, row.programName.value_or(QString()));
-        } catch (const platform::Failure &failure) {
-            ui::dialogs().message(row.product + QStringLiteral(": ") + failure.description());
-        }
+        reported(
+            [&] {
+                Existe_Appli(platform::currentDirectory(), row.product, row.programName.value_or(QString()));
+            },
+            [&](const QString &description) { return row.product + QStringLiteral(": ") + description; });
     }
 }
 
@@ -204,7 +216,6 @@ void FPARSYS::Form_Unload()
     DBD_PATH.reset();
     DBD_MEMOPATH.reset();
     m_pathDatabase.reset();
-    m_memoDatabase.reset();
     RS_PATH.reset();
     DB_MemoPath.reset();
 }
@@ -236,15 +247,11 @@ void FPARSYS::DBD_PATH_Reposition(int row)
 
 void FPARSYS::DEV_APPLI_Change()
 {
-    try {
-        // The host's one drive: its current folder is the current directory.
-        const QString current = platform::currentDirectory();
-        const QString drive = m_form.DEV_APPLI().drive();
-        m_form.Dir_APPLI().setPath(ui::driveNamed(current, platform::PathSyntax::host()) == drive ? current
-                                                                                                  : drive);
-    } catch (const platform::Failure &failure) {
-        ui::dialogs().message(failure.description());
-    }
+    // The host's one drive: its current folder is the current directory.
+    const QString current = platform::currentDirectory();
+    const QString drive = m_form.DEV_APPLI().drive();
+    m_form.Dir_APPLI().setPath(ui::driveNamed(current, platform::PathSyntax::host()) == drive ? current
+                                                                                              : drive);
 }
 
 void FPARSYS::Dir_APPLI_Change()
@@ -349,7 +356,7 @@ void FPARSYS::CmdUpdate_Click()
     });
     reported([this] {
         if (!DBD_PATH)
-            throw objectNotSet();
+            throw platform::objectNotSet();
         DBD_PATH->writeCurrentRow();
     });
     reported([this] { m_form.DBG_APPLI().setFocus(); });
@@ -376,7 +383,7 @@ void FPARSYS::CMD_MajPath_Click()
     }
 
     if (!DBD_PATH || !m_pathDatabase)
-        throw objectNotSet();
+        throw platform::objectNotSet();
     ui::Grid &grid = m_form.DBG_APPLI();
     QList<ProductRow> rows;
     for (int row = 1; row <= grid.maxRows(); ++row)
@@ -429,7 +436,7 @@ void FPARSYS::DBC_PathServeur_Click()
 QVariant FPARSYS::currentField(const QString &field) const
 {
     if (!DBD_PATH || DBD_PATH->currentRow() < 0)
-        throw platform::Failure(QStringLiteral("Aucun enregistrement en cours"), 3021);
+        throw storage::noCurrentRecordFailure();
     return DBD_PATH->value(DBD_PATH->currentRow(), DBD_PATH->fieldIndex(field));
 }
 
@@ -451,17 +458,8 @@ bool FPARSYS::focusStaysInWindow() const
 storage::TableCursor &FPARSYS::rsPath()
 {
     if (!RS_PATH)
-        throw objectNotSet();
+        throw platform::objectNotSet();
     return *RS_PATH;
-}
-
-void FPARSYS::reported(const std::function<void()> &handler)
-{
-    try {
-        handler();
-    } catch (const platform::Failure &failure) {
-        ui::dialogs().message(failure.description());
-    }
 }
 
 } // namespace settings

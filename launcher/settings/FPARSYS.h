@@ -68,16 +68,13 @@ private:
     // Whether the focus has gone to another control of this window (and not to another window).
     bool focusStaysInWindow() const;
     storage::TableCursor &rsPath();
-    // Runs a handler without a trap of its own: its failure is shown, the launcher goes on.
-    void reported(const std::function<void()> &handler);
 
     SettingsContext m_context;
     DataPathForm m_form;
     std::optional<storage::TableCursor> RS_PATH;
+    // Each data source's database outlives it: DB_MemoPath is DBD_MEMOPATH's.
     std::optional<storage::Database> DB_MemoPath;
-    // Each data source's database outlives it.
     std::optional<storage::Database> m_pathDatabase;
-    std::optional<storage::Database> m_memoDatabase;
     std::unique_ptr<ui::DataSource> DBD_PATH;
     std::unique_ptr<ui::DataSource> DBD_MEMOPATH;
     // The refusal that leaving a box showed last, until a write or a row change asks again.

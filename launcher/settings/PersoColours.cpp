@@ -1,7 +1,7 @@
 #include "launcher/settings/PersoColours.h"
 
 #include "launcher/settings/PersoForm.h"
-#include "platform/Failure.h"
+#include "platform/RunTimeErrors.h"
 #include "platform/TextCase.h"
 
 namespace settings
@@ -13,7 +13,7 @@ ui::ColourNumber colourNumber(const services::Couleur &colour)
         return *number;
     if (const auto *text = std::get_if<QString>(&colour))
         return ui::colourFromText(*text);
-    throw platform::Failure(QStringLiteral("Incompatibilité de type"), 13);
+    throw platform::typeMismatch();
 }
 
 PersoColours persoColours(const services::Couleur &menuBack, const services::Couleur &buttonBack,

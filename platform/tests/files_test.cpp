@@ -36,39 +36,6 @@ template <typename Operation> int failureNumber(Operation operation)
 
 } // namespace
 
-TEST(Wildcard, MatchesIgnoringCase)
-{
-    struct Case {
-        const char *pattern;
-        const char *name;
-        bool matches;
-    };
-    const Case cases[] = {
-        {"*.mdb", "torbstoc.mdb", true},
-        {"*.mdb", "TORBSTOC.MDB", true},
-        {"*.mdb", "TORBSTOC.BAKMDB", false},
-        {"*.mdb", "a.mdb.old", false},
-        {"*.MDB", "x_NEW.mdb", true},
-        {"KIVRAND.EXE", "kivrand.exe", true},
-        {"KIVRAND.EXE", "kivrand.exe2", false},
-        {"?.dot", "a.dot", true},
-        {"?.dot", "ab.dot", false},
-        {"*", "anything", true},
-        {"a*b*c", "aXbYbZc", true},
-        {"a*b*c", "aXbYc.d", false},
-        {"été.*", "ÉTÉ.DOT", true},
-        {"\U00010400.MDB", "\U00010428.mdb", true}, // letters outside the 16-bit range
-        {"?.mdb", "\U00010428.mdb", true},
-        {"*\U00010400", "x\U00010428\U00010428", true},
-        {"", "a", false},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.pattern) + " / " + c.name);
-        EXPECT_EQ(platform::wildcardMatches(QString::fromUtf8(c.pattern), QString::fromUtf8(c.name)),
-                  c.matches);
-    }
-}
-
 TEST(Files, FileMatchesCountsOnlyOrdinaryVisibleFiles)
 {
     TemporaryFolder root;
@@ -120,47 +87,15 @@ TEST(Files, DeleteRemovesTheFileFoundIgnoringCase)
     EXPECT_EQ(failureNumber([&] { platform::deleteFile(file); }), 53);
 }
 
-TEST(Files, RenameNeverReplacesAnExistingTarget)
-{
-    TemporaryFolder root;
-    root.write(QStringLiteral("torbstoc.mdb"), "old");
-    root.write(QStringLiteral("TORBSTOC_NEW.MDB"), "compacted");
-    root.write(QStringLiteral("torbstoc.bakmdb"), "backup");
-
-    // The backup exists under another case: the rename fails and both files stay as they were.
-    EXPECT_EQ(failureNumber([&] {
-                  platform::renameFile(root.path(QStringLiteral("TORBSTOC.MDB")),
-                                       root.path(QStringLiteral("TORBSTOC.BAKMDB")));
-              }),
-              58);
-    EXPECT_EQ(contents(root.path(QStringLiteral("torbstoc.mdb"))), "old");
-    EXPECT_EQ(contents(root.path(QStringLiteral("torbstoc.bakmdb"))), "backup");
-
-    platform::deleteFile(root.path(QStringLiteral("TORBSTOC.BAKMDB")));
-    platform::renameFile(root.path(QStringLiteral("TORBSTOC.MDB")),
-                         root.path(QStringLiteral("TORBSTOC.BAKMDB")));
-    platform::renameFile(root.path(QStringLiteral("TORBSTOC_NEW.MDB")),
-                         root.path(QStringLiteral("TORBSTOC.MDB")));
-    EXPECT_EQ(contents(root.path(QStringLiteral("TORBSTOC.BAKMDB"))), "old");
-    EXPECT_EQ(contents(root.path(QStringLiteral("TORBSTOC.MDB"))), "compacted");
-    EXPECT_EQ(failureNumber([&] {
-                  platform::renameFile(root.path(QStringLiteral("missing")),
-                                       root.path(QStringLiteral("other")));
-              }),
-              53);
-}
-
 TEST(Files, LinkAddsANameAndRefusesAnExistingOne)
 {
     TemporaryFolder root;
     const QString file = root.write(QStringLiteral("a.mdb"), "data");
     root.write(QStringLiteral("c.mdb"), "other");
     platform::linkFile(root.path(QStringLiteral("A.MDB")), root.path(QStringLiteral("b.mdb")));
-    platform::syncFile(root.path(QStringLiteral("b.mdb")));
     EXPECT_EQ(contents(root.path(QStringLiteral("b.mdb"))), "data");
     EXPECT_EQ(failureNumber([&] { platform::linkFile(file, root.path(QStringLiteral("C.MDB"))); }), 58);
     EXPECT_EQ(contents(root.path(QStringLiteral("c.mdb"))), "other");
-    EXPECT_EQ(failureNumber([&] { platform::syncFile(root.path(QStringLiteral("none"))); }), 53);
 }
 
 TEST(Files, CurrentDirectoryFollowsChangesAndRefusesMissingFolders)
@@ -216,11 +151,8 @@ TEST(Files, FailuresAreDescribedInFrenchWithThePath)
         {[&] { platform::listFiles(missing, QStringLiteral("*")); },
          "Impossible de lire le dossier " + missing, 76},
         {[&] { platform::deleteFile(missing); }, "Impossible de supprimer " + missing, 53},
-        {[&] { platform::renameFile(missing, missing + "2"); },
-         "Impossible de renommer " + missing + " en " + missing + "2", 53},
         {[&] { platform::linkFile(missing, missing + "2"); },
          "Impossible de donner à " + missing + " le second nom " + missing + "2", 53},
-        {[&] { platform::syncFile(missing); }, "Impossible d'ouvrir " + missing, 53},
         {[&] { platform::setCurrentDirectory(missing); }, "Impossible de passer au dossier " + missing, 76},
         {[&] { platform::replaceFile(missing, missing + "2"); }, "Impossible de remplacer " + missing + "2",
          53},

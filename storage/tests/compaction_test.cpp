@@ -1,8 +1,8 @@
 #include "storage/Compaction.h"
 #include "storage/Database.h"
 #include "storage/ErrorNumbers.h"
-#include "storage/InUse.h"
 #include "storage/UseMark.h"
+#include "storage/tests/support/InUse.h"
 
 #include "storage/tests/support/Databases.h"
 #include "tests/support/fixtures/HeldCompaction.h"
@@ -161,7 +161,7 @@ TEST_F(CompactionTest, SourceStaysInUseWhileTheCompactionLives)
         }
     }
     compaction.reset();
-    EXPECT_FALSE(storage::isInUse(source));
+    EXPECT_FALSE(storage_testing::isInUse(source));
     Database::open(source).execute(QStringLiteral("INSERT INTO T VALUES ('k', 'v')"));
 }
 

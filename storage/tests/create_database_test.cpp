@@ -80,12 +80,9 @@ TEST(SchemaFiles, HistoryCounterNumbersNewRows)
     TempFolder folder;
     const QString path = folder.file(QStringLiteral("BDLOC.MDB"));
     storage::createDatabase(path, schemaText(QStringLiteral("BDLOC.sql")));
-    storage::TableCursor history = Database::open(path).openTable(QStringLiteral("TMP_MEMOPATH"));
-    for (const QString &folderPath : {QStringLiteral("/srv/a/"), QStringLiteral("/srv/b/")}) {
-        history.addNew();
-        history.setValue(QStringLiteral("TMP_PATHBASES"), folderPath);
-        history.update();
-    }
+    Database history = Database::open(path);
+    for (const QString &folderPath : {QStringLiteral("/srv/a/"), QStringLiteral("/srv/b/")})
+        history.execute(QStringLiteral("INSERT INTO TMP_MEMOPATH (TMP_PATHBASES) VALUES (?)"), {folderPath});
     const storage::QueryCursor rows =
         Database::open(path).openQuery(QStringLiteral("SELECT * FROM TMP_MEMOPATH ORDER BY TMP_NUM DESC"));
     EXPECT_EQ(rows.value(QStringLiteral("TMP_PATHBASES")).toString(), QStringLiteral("/srv/b/"));

@@ -112,7 +112,6 @@ TEST(DatabaseOpen, ReadOnlyRefusesWrites)
     EXPECT_NE(
         failureNumber([&] { database.execute(QStringLiteral("INSERT INTO PEOPLE (NAME) VALUES ('x')")); }),
         0);
-    EXPECT_TRUE(database.openTable(QStringLiteral("PEOPLE")).isReadOnly());
 }
 
 TEST(DatabaseOpen, CopiesShareOneConnectionAndOutliveTheFirst)

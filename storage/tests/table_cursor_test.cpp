@@ -6,7 +6,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-using storage::Access;
 using storage::Database;
 using storage::SeekOperator;
 using storage::TableCursor;
@@ -95,9 +94,6 @@ TEST_F(TableCursorTest, MissingTableIndexAndFieldFail)
     EXPECT_EQ(failureNumber([&] { cursor.setIndex(QStringLiteral("NTX_NOTHING")); }), storage::IndexNotFound);
     EXPECT_EQ(failureNumber([&] { cursor.seek(SeekOperator::Equal, {1}); }), storage::IndexNotFound);
     EXPECT_EQ(failureNumber([&] { cursor.value(QStringLiteral("TPATH_NOPE")); }), storage::FieldNotFound);
-    cursor.edit();
-    EXPECT_EQ(failureNumber([&] { cursor.setValue(QStringLiteral("TPATH_NOPE"), 1); }),
-              storage::FieldNotFound);
 }
 
 TEST_F(TableCursorTest, NullIsKeptApartFromEmptyText)
@@ -174,65 +170,13 @@ TEST_F(TableCursorTest, PartialKeySeeksOnLeadingFields)
     EXPECT_NE(failureNumber([&] { profiles.seek(SeekOperator::Equal, {QStringLiteral("a"), 1, 2}); }), 0);
 }
 
-TEST_F(TableCursorTest, EditWritesTheCurrentRowAndAddKeepsItCurrent)
-{
-    TableCursor cursor = database.openTable(QStringLiteral("TPATH"));
-    cursor.setIndex(QStringLiteral("PrimaryKey"));
-    ASSERT_TRUE(cursor.seek(SeekOperator::Equal, {2}));
-    cursor.edit();
-    cursor.setValue(QStringLiteral("TPATH_PATH"), QStringLiteral("/B/"));
-    EXPECT_EQ(cursor.value(QStringLiteral("TPATH_PATH")).toString(), QStringLiteral("/B/"));
-    cursor.update();
-    EXPECT_EQ(cursor.value(QStringLiteral("TPATH_PATH")).toString(), QStringLiteral("/B/"));
-
-    cursor.addNew();
-    EXPECT_TRUE(cursor.value(QStringLiteral("TPATH_PATH")).isNull());
-    cursor.setValue(QStringLiteral("TPATH_NUM"), 9);
-    cursor.setValue(QStringLiteral("TPATH_PATH"), QString(""));
-    cursor.update();
-    EXPECT_EQ(cursor.value(QStringLiteral("TPATH_NUM")).toInt(), 2);
-    EXPECT_EQ(cursor.recordCount(), 4);
-
-    // A change left without update() is dropped by the next move.
-    cursor.edit();
-    cursor.setValue(QStringLiteral("TPATH_PATH"), QStringLiteral("lost"));
-    cursor.moveNext();
-    EXPECT_EQ(cursor.value(QStringLiteral("TPATH_NUM")).toInt(), 3);
-    cursor.moveNext();
-    EXPECT_EQ(cursor.value(QStringLiteral("TPATH_NUM")).toInt(), 9);
-    EXPECT_EQ(cursor.value(QStringLiteral("TPATH_PATH")).toString(), QString(""));
-    EXPECT_FALSE(cursor.value(QStringLiteral("TPATH_PATH")).isNull());
-    const storage::QueryCursor stored =
-        database.openQuery(QStringLiteral("SELECT TPATH_PATH FROM TPATH WHERE TPATH_NUM = ?"), {2});
-    EXPECT_EQ(stored.value(0).toString(), QStringLiteral("/B/"));
-}
-
-TEST_F(TableCursorTest, WritesNeedEditAndAWritableCursor)
-{
-    TableCursor cursor = database.openTable(QStringLiteral("TPATH"));
-    EXPECT_EQ(failureNumber([&] { cursor.update(); }), storage::UpdateWithoutEdit);
-    EXPECT_EQ(failureNumber([&] { cursor.setValue(QStringLiteral("TPATH_PATH"), 1); }),
-              storage::UpdateWithoutEdit);
-    cursor.edit();
-    cursor.setValue(QStringLiteral("TPATH_PATH"), QStringLiteral("x"));
-    cursor.cancelUpdate();
-    EXPECT_EQ(cursor.value(QStringLiteral("TPATH_PATH")).toString(), QStringLiteral("/c/"));
-
-    TableCursor readOnly = database.openTable(QStringLiteral("TPATH"), Access::ReadOnly);
-    EXPECT_EQ(failureNumber([&] { readOnly.edit(); }), storage::ReadOnlyCursor);
-    EXPECT_EQ(failureNumber([&] { readOnly.addNew(); }), storage::ReadOnlyCursor);
-}
-
 TEST_F(TableCursorTest, EmptyTableHasNoCurrentRow)
 {
     TableCursor cursor = database.openTable(QStringLiteral("TMP_TRAD"));
     EXPECT_TRUE(cursor.atEnd());
     EXPECT_EQ(cursor.recordCount(), 0);
-    EXPECT_EQ(failureNumber([&] { cursor.edit(); }), storage::NoCurrentRecord);
-    cursor.addNew();
-    cursor.setValue(QStringLiteral("T_ABREGE"), QStringLiteral("k"));
-    cursor.update();
-    EXPECT_TRUE(cursor.atEnd());
+    EXPECT_EQ(failureNumber([&] { cursor.value(QStringLiteral("T_ABREGE")); }), storage::NoCurrentRecord);
+    addTranslation(QStringLiteral("k"), QStringLiteral("v"));
     cursor.moveFirst();
     EXPECT_EQ(cursor.value(QStringLiteral("T_ABREGE")).toString(), QStringLiteral("k"));
 }
@@ -249,7 +193,7 @@ CREATE TABLE TZPR (TZPR_PROFIL TEXT, TZPR_CODE INTEGER);
 CREATE UNIQUE INDEX "TZPR.PrimaryKey" ON TZPR (TZPR_PROFIL, TZPR_CODE);
 INSERT INTO TZPR VALUES ('dupont', 7), ('MARTIN', 5), ('Dupont', 3), ('b', 1);
 )")));
-    TableCursor profiles = database.openTable(QStringLiteral("TZPR"), Access::ReadOnly);
+    TableCursor profiles = database.openTable(QStringLiteral("TZPR"));
     profiles.setIndex(QStringLiteral("PrimaryKey"));
     EXPECT_EQ(column(profiles, QStringLiteral("TZPR_CODE")), QVariantList({1, 3, 7, 5}));
     EXPECT_TRUE(profiles.seek(SeekOperator::Equal, {QStringLiteral("DUPONT"), 7}));

@@ -2,8 +2,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace
 {
@@ -91,6 +94,51 @@ TEST(CompareAsNocase, GivesSqlitesOwnOrder)
         }
     sqlite3_finalize(statement);
     sqlite3_close(handle);
+}
+
+// SQLite hands the collation texts that no zero byte ends: when one text is the beginning of the
+// other, nothing past the shorter one's end is read. Each text lies at the end of a page that an
+// unreadable page follows.
+class PageEndText
+{
+public:
+    explicit PageEndText(const char *text)
+    {
+        m_pageSize = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+        m_pages = ::mmap(nullptr, 2 * m_pageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        EXPECT_NE(m_pages, MAP_FAILED);
+        char *guard = static_cast<char *>(m_pages) + m_pageSize;
+        EXPECT_EQ(::mprotect(guard, m_pageSize, PROT_NONE), 0);
+        const size_t size = std::strlen(text);
+        std::memcpy(guard - size, text, size);
+        m_view = QByteArrayView(guard - size, static_cast<qsizetype>(size));
+    }
+    PageEndText(const PageEndText &) = delete;
+    PageEndText &operator=(const PageEndText &) = delete;
+    ~PageEndText() { ::munmap(m_pages, 2 * m_pageSize); }
+    QByteArrayView view() const { return m_view; }
+
+private:
+    size_t m_pageSize = 0;
+    void *m_pages = nullptr;
+    QByteArrayView m_view;
+};
+
+TEST(CompareIgnoringCaseUtf8, ReadsNothingPastTheEndOfAPrefix)
+{
+    struct Case {
+        const char *shorter;
+        const char *longer;
+    };
+    const Case cases[] = {
+        {"ab", "abc"}, {"été", "étéà"}, {"ÉTÉ", "étéx"}, {"", "é"}, {"a\U00010400", "A\U00010428é"}};
+    for (const Case &c : cases) {
+        const PageEndText shorter(c.shorter);
+        const PageEndText longer(c.longer);
+        EXPECT_EQ(storage::compareIgnoringCaseUtf8(shorter.view(), longer.view()), -1) << c.shorter;
+        EXPECT_EQ(storage::compareIgnoringCaseUtf8(longer.view(), shorter.view()), 1) << c.shorter;
+        EXPECT_EQ(storage::compareIgnoringCaseUtf8(shorter.view(), shorter.view()), 0) << c.shorter;
+    }
 }
 
 } // namespace

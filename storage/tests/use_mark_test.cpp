@@ -1,6 +1,6 @@
 #include "storage/Database.h"
-#include "storage/InUse.h"
 #include "storage/UseMark.h"
+#include "storage/tests/support/InUse.h"
 
 #include "storage/Compaction.h"
 #include "storage/tests/support/Databases.h"
@@ -29,9 +29,9 @@ TEST(UseMark, KnowsWhenAFileIsRenamedOverItsPath)
     ASSERT_TRUE(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0);
     EXPECT_FALSE(mark.isOn(path));
     // The file now at the path is not in use; the one that was keeps its mark.
-    EXPECT_FALSE(storage::isInUse(path));
+    EXPECT_FALSE(storage_testing::isInUse(path));
     storage::Database opened = storage::Database::open(path);
-    EXPECT_TRUE(storage::isInUse(path));
+    EXPECT_TRUE(storage_testing::isInUse(path));
 }
 
 // A user who may not write the database is told so, with the file's name, and not the system's

@@ -4,6 +4,7 @@
 #include "ui/Program.h"
 #include "ui/tests/QtPrinters.h"
 
+#include <QFile>
 #include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -192,7 +193,7 @@ TEST_F(TemplateWindowTest, ATemplateNamedWithSharpSIsListedAndOpened)
     window.discard();
 }
 
-TEST_F(TemplateWindowTest, WithoutLibreOfficeTheOpeningEndsTheProgramWithARuntimeError)
+TEST_F(TemplateWindowTest, WithoutLibreOfficeTheOpeningIsToldAndTheWindowStays)
 {
     NoStarter starter;
     platform::LibreOffice office(starter, m_installation.programs());
@@ -207,7 +208,54 @@ TEST_F(TemplateWindowTest, WithoutLibreOfficeTheOpeningEndsTheProgramWithARuntim
     ASSERT_EQ(m_dialogs.shown().size(), 1u);
     EXPECT_TRUE(m_dialogs.shown()[0].text.startsWith(ui::runtimeErrorText(429, "Le traitement de texte")))
         << m_dialogs.shown()[0].text.toStdString();
-    EXPECT_FALSE(window.isLoaded());
+    EXPECT_TRUE(window.isLoaded());
+    EXPECT_EQ(window.templateList().text(), "D12.DOT");
+    EXPECT_EQ(window.nameBox().text(), "D12.DOT");
+    window.discard();
+}
+
+// A template deleted after the list was filled, and a file the word processor refuses later.
+TEST_F(TemplateWindowTest, AFailedOpeningIsToldAndTheWindowStaysAsItWas)
+{
+    QFile::remove(templateFolder() + "VIDE.DOT");
+    chooseModule("Tous");
+    chooseTemplate("VIDE.DOT");
+    m_dialogs.expectMessage();
+    m_shown->openButton().click();
+    ASSERT_EQ(m_dialogs.shown().size(), 1u);
+    EXPECT_EQ(m_dialogs.shown()[0].text,
+              ui::runtimeErrorText(53, "Fichier introuvable : " + templateFolder() + "VIDE.DOT"));
+
+    m_office.refusals.emplace("open", platform::Failure("refusé", 440));
+    chooseTemplate("D12.DOT");
+    m_dialogs.expectMessage();
+    m_shown->openButton().click();
+    ASSERT_EQ(m_dialogs.shown().size(), 2u);
+    EXPECT_EQ(m_dialogs.shown()[1].text, ui::runtimeErrorText(440, "refusé"));
+    EXPECT_TRUE(m_shown->isLoaded());
+    EXPECT_EQ(listed(), kEveryTemplate);
+    EXPECT_EQ(m_shown->nameBox().text(), "D12.DOT");
+}
+
+// Quitting waits for Word to close its documents (the user answers its question), skips what Word
+// refuses (an instance the user closed), and only then ends.
+TEST_F(TemplateWindowTest, QuitEndsOnceWordHasClosedAndQuitWhateverItRefuses)
+{
+    chooseTemplate("D12.DOT");
+    m_shown->openButton().click();
+    m_office.refusals.emplace("close", platform::Failure("disparu", 440));
+    m_office.holding = true;
+
+    m_shown->quitButton().click();
+    EXPECT_TRUE(m_shown->isLoaded());
+    m_shown->quitButton().click();
+    m_shown->openButton().click();
+    EXPECT_EQ(m_office.log, openedAndShown(1, "D12.DOT") + QStringList({"1 close", "1 quit"}));
+
+    ASSERT_EQ(m_office.held.size(), 1u);
+    m_office.held[0]();
+    EXPECT_FALSE(m_shown->isLoaded());
+    EXPECT_TRUE(m_dialogs.shown().empty());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "translation-editor/TranslationForm.h"
 
-#include "storage/InUse.h"
+#include "storage/tests/support/InUse.h"
 #include "tests/support/fixtures/HeldCompaction.h"
 #include "tests/support/fixtures/SchemaFiles.h"
 #include "tests/support/fixtures/SqliteCommand.h"
@@ -123,7 +123,7 @@ TEST_P(TranslationFormTest, ShowsOnlyTheChosenLanguageBesideTheFrenchTextInTheIn
     EXPECT_EQ(comment(), QStringLiteral("Note sur Devis"));
 
     // The folder table stays open while the program runs.
-    EXPECT_TRUE(storage::isInUse(m_installation.data() + QStringLiteral("/DBPATH.MDB")));
+    EXPECT_TRUE(storage_testing::isInUse(m_installation.data() + QStringLiteral("/DBPATH.MDB")));
 }
 
 TEST_P(TranslationFormTest, SelectsTheRowsThatBeginWithTheAnswerWithoutItsOuterBlanks)

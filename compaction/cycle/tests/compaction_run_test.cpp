@@ -6,7 +6,6 @@
 #include "compaction/cycle/testing/CompactionFiles.h"
 #include "storage/Database.h"
 #include "tests/support/fixtures/TempFolder.h"
-#include "ui/testing/ScriptedDialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +27,8 @@ class RecordingCaller : public CycleCaller
 public:
     QString statusLog() const override { return log; }
     void setStatusLog(const QString &text) override { log = text; }
+    void runStarts() override { waits << "starts"; }
+    void runEnds() override { waits << "ends"; }
     void beforeDatabase(const QString &source) override { events << "before " + source; }
     void compactionFailed(const QString &source, const QString &description) override
     {
@@ -38,6 +39,7 @@ public:
     bool programEnded() const override { return events.size() == endsAtDatabase; }
 
     QString log;
+    QStringList waits; // the wait shown from the start of the run to its end
     QStringList events;
     QString failureDescription;
     qsizetype endsAtDatabase = -1; // the program ends during the yield before that database (1 = first)
@@ -61,7 +63,6 @@ protected:
     }
 
     TempFolder m_temp;
-    ui::testing::ScriptedDialogs dialogs;
     RecordingCaller caller;
 };
 
@@ -84,7 +85,7 @@ TEST_F(CompactionRunTest, FirstRunCompactsTheFileWhereItLiesWithABackup)
     EXPECT_EQ(caller.log, path("torbstoc.mdb") + " compactée\r\n");
     EXPECT_EQ(caller.events,
               QStringList({"before " + path("torbstoc.mdb"), "finished Traitement terminé..."}));
-    EXPECT_EQ(dialogs.pointers(), std::vector({ui::MousePointer::Hourglass, ui::MousePointer::Default}));
+    EXPECT_EQ(caller.waits, QStringList({"starts", "ends"}));
 }
 
 TEST_F(CompactionRunTest, NextRunReplacesTheOneBackupGeneration)
@@ -117,7 +118,7 @@ TEST_F(CompactionRunTest, FailureOfTheSecondOfThreeStopsTheRun)
                                           "failed " + path("TORBCOM.MDB"),
                                           "finished Le traitement n'a pas pu être effectué ..."}));
     EXPECT_FALSE(caller.failureDescription.isEmpty());
-    EXPECT_EQ(dialogs.pointers().back(), ui::MousePointer::Default);
+    EXPECT_EQ(caller.waits, QStringList({"starts", "ends"}));
 }
 
 // Nothing is left at the work-copy path, which would stop every later run.
@@ -213,7 +214,7 @@ TEST_F(CompactionRunTest, EmptyListStillShowsTheWaitCursorAndCompletes)
     EXPECT_EQ(runCompaction({}, caller, steps), Outcome::Completed);
     EXPECT_TRUE(caller.log.isEmpty());
     EXPECT_EQ(caller.events, QStringList({"finished " + kRunCompleted}));
-    EXPECT_EQ(dialogs.pointers(), std::vector({ui::MousePointer::Hourglass, ui::MousePointer::Default}));
+    EXPECT_EQ(caller.waits, QStringList({"starts", "ends"}));
 }
 
 TEST_F(CompactionRunTest, ProgramEndedDuringTheYieldStopsBeforeTheNextCompaction)

@@ -3,7 +3,6 @@
 #include "compaction/cycle/FindDatabases.h"
 #include "compaction/cycle/testing/CompactionFiles.h"
 #include "tests/support/fixtures/TempFolder.h"
-#include "ui/testing/ScriptedDialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -60,7 +59,6 @@ protected:
     }
 
     testing_support::TempFolder m_temp;
-    ui::testing::ScriptedDialogs m_dialogs;
     RecordingCaller m_caller;
 };
 

@@ -5,7 +5,6 @@
 #include "compaction/cycle/testing/LogOnlyCaller.h"
 #include "storage/Database.h"
 #include "tests/support/fixtures/TempFolder.h"
-#include "ui/testing/ScriptedDialogs.h"
 
 #include <QDir>
 #include <QProcess>
@@ -34,7 +33,12 @@ public:
         EXPECT_EQ(m_process.exitCode(), 0);
     }
 
-    void send(const QString &line) { m_process.write(line.toUtf8() + '\n'); }
+    // Written at once: the run turns no event loop that would write it later.
+    void send(const QString &line)
+    {
+        m_process.write(line.toUtf8() + '\n');
+        m_process.waitForBytesWritten();
+    }
     QString answer()
     {
         while (!m_process.canReadLine()) {
@@ -85,7 +89,6 @@ protected:
     }
 
     testing_support::TempFolder m_temp;
-    ui::testing::ScriptedDialogs m_dialogs;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
-#include "compaction/cycle/StatusBoxCaller.h"
+#include "compaction/StatusBoxCaller.h"
 
+#include "ui/Dialogs.h"
 #include "ui/Form.h"
 #include "ui/TextBox.h"
 
@@ -14,6 +15,21 @@ QString StatusBoxCaller::statusLog() const
 void StatusBoxCaller::setStatusLog(const QString &log)
 {
     m_statusBox.setText(log);
+}
+
+void StatusBoxCaller::runStarts()
+{
+    ui::dialogs().setMousePointer(ui::MousePointer::Hourglass);
+}
+
+void StatusBoxCaller::runEnds()
+{
+    ui::dialogs().setMousePointer(ui::MousePointer::Default);
+}
+
+void StatusBoxCaller::yieldToEvents()
+{
+    ui::doEvents();
 }
 
 bool StatusBoxCaller::programEnded() const

@@ -10,8 +10,9 @@ class TextBox;
 namespace compaction
 {
 
-// A caller whose status log is a window's text box; the program counts as ended once that
-// window is no longer loaded ("Quitter" discards every form).
+// A caller whose status log is a window's text box: the run shows the wait cursor and turns the
+// event loop at each yield; the program counts as ended once that window is no longer loaded
+// ("Quitter" discards every form).
 class StatusBoxCaller : public CycleCaller
 {
 public:
@@ -19,6 +20,9 @@ public:
 
     QString statusLog() const override;
     void setStatusLog(const QString &log) override;
+    void runStarts() override;
+    void runEnds() override;
+    void yieldToEvents() override;
     bool programEnded() const override;
 
 private:

@@ -1,4 +1,4 @@
-#include "compaction/cycle/CompactionWindow.h"
+#include "compaction/CompactionWindow.h"
 
 #include "ui/CommandButton.h"
 #include "ui/Form.h"
