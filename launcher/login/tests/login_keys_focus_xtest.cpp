@@ -5,6 +5,7 @@
 #include "ui/testing/OnDisplay.h"
 #include "ui/tests/QtPrinters.h"
 
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace
@@ -28,6 +29,8 @@ TEST(LoginKeys, AltFClosesTheDialogAfterAWrongPassword)
     login::F_MDP login(etat, traduction);
     ui::testing::RealBoxes boxes([] { pressKeys({QStringLiteral("Return")}); });
     host.show();
+    // Modal, as a host shows it, without waiting in it.
+    login.form().window()->setWindowModality(Qt::ApplicationModal);
     login.form().show();
     ASSERT_TRUE(testing_support::activeUnderPointer(login.form().window()));
 
