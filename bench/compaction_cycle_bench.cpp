@@ -43,7 +43,7 @@ struct ModuleFolder {
     {
         const QStringList &names = compaction::moduleDatabaseNames();
         for (const QString &name : names)
-            compaction::testing::makeDatabase(originals.filePath(name), name, totalBytes / names.size());
+            testing_support::makeDatabase(originals.filePath(name), name, totalBytes / names.size());
     }
 
     static ModuleFolder &ofMegabytes(int megabytes)
@@ -71,7 +71,7 @@ struct ModuleFolder {
 
 compaction::Outcome compactModules(const QString &folder)
 {
-    compaction::testing::LogOnlyCaller caller;
+    testing_support::LogOnlyCaller caller;
     compaction::DiskCompactionSteps steps;
     return compaction::runCompaction(
         compaction::findDatabases(folder, compaction::Selection::ModuleDatabases).sources, caller, steps);

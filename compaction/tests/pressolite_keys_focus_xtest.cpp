@@ -12,8 +12,8 @@ namespace
 {
 
 using testing_support::eventuallyHandled;
+using testing_support::keyboardIn;
 using testing_support::pressKeys;
-using ui::testing::keyboardIn;
 
 // A run by the keyboard alone over a folder without module databases: Enter starts it, its two
 // boxes are answered with Enter, and the window then has the keyboard in its folder box, from which
@@ -24,7 +24,7 @@ TEST(PressoliteKeys, ARunByTheKeyboardEndsWithTheKeyboardInTheFolderBox)
     QFile other(folder.file(QStringLiteral("AUTRE.MDB")));
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
     other.close();
-    ui::testing::RealBoxes boxes([] { pressKeys({QStringLiteral("Return")}); });
+    testing_support::RealBoxes boxes([] { pressKeys({QStringLiteral("Return")}); });
     compaction::FPressolite window(folder.path());
     window.show();
     ASSERT_TRUE(testing_support::activeUnderPointer(window.window()));
@@ -37,7 +37,7 @@ TEST(PressoliteKeys, ARunByTheKeyboardEndsWithTheKeyboardInTheFolderBox)
     EXPECT_EQ(boxes.texts().last(), QStringLiteral("Traitement terminé..."));
     EXPECT_TRUE(keyboardIn(window, "CTX_DBPATH"));
     const QStringList order{"CMD_Executer", "CMD_Quitter", "CTX_Status", "CHK_TousMDB", "CTX_DBPATH"};
-    EXPECT_EQ(ui::testing::focusWalk(
+    EXPECT_EQ(testing_support::focusWalk(
                   window, [] { pressKeys({QStringLiteral("Tab")}); }, order.size()),
               order);
     window.discard();

@@ -8,7 +8,7 @@
 
 using platform::resolveCase;
 using platform::resolveProgram;
-using platform::testing::TemporaryFolder;
+using testing_support::TemporaryFolder;
 
 TEST(CaseResolution, ResolvesExistingComponentsIgnoringCase)
 {

@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using platform::testing::TemporaryFolder;
+using testing_support::TemporaryFolder;
 
 namespace
 {

@@ -11,7 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using platform::testing::TemporaryFolder;
+using testing_support::TemporaryFolder;
 
 namespace
 {

@@ -57,7 +57,7 @@ protected:
         platform::setCurrentDirectory(launcherFolder);
     }
 
-    platform::testing::TemporaryFolder folder;
+    testing_support::TemporaryFolder folder;
     QString opener;
     QString workingFolder;
     QString launcherFolder;

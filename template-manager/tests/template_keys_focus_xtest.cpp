@@ -9,10 +9,10 @@ namespace
 {
 
 using testing_support::eventuallyHandled;
+using testing_support::keyboardIn;
 using testing_support::pressKeys;
-using ui::testing::keyboardIn;
 
-class TemplateKeys : public templates_testing::TemplateInstallation
+class TemplateKeys : public testing_support::TemplateInstallation
 {
 protected:
     TemplateKeys() : window(start())
@@ -33,7 +33,7 @@ TEST_F(TemplateKeys, TabFollowsTheTabOrderAndReachingTheListChoosesNothing)
 {
     ASSERT_TRUE(keyboardIn(*window, "CTX_Nomdot"));
     const QStringList order{"DBL_ListeDot", "CMD_OuvreDot", "DBC_Appli", "CMD_Quitter", "CTX_Nomdot"};
-    EXPECT_EQ(ui::testing::focusWalk(
+    EXPECT_EQ(testing_support::focusWalk(
                   *window, [] { pressKeys({QStringLiteral("Tab")}); }, order.size()),
               order);
     EXPECT_TRUE(nothingChosen());

@@ -13,8 +13,8 @@ namespace
 {
 
 using testing_support::eventuallyHandled;
+using testing_support::keyboardIn;
 using testing_support::pressKeys;
-using ui::testing::keyboardIn;
 
 // The editor on the sample translations in language 1: it opens with the focus in its grid.
 class EditorKeys : public ::testing::Test
@@ -23,7 +23,7 @@ protected:
     EditorKeys()
     {
         {
-            ui::testing::ScriptedDialogs language;
+            testing_support::ScriptedDialogs language;
             language.expectInput(QStringLiteral("1"));
             form.show();
         }
@@ -31,7 +31,7 @@ protected:
     }
     ~EditorKeys() override { form.discard(); }
 
-    editor_testing::EditorInstallation installation{editor_testing::withoutPrograms()};
+    testing_support::EditorInstallation installation{testing_support::withoutPrograms()};
     peluvar::TranslationForm form;
 };
 
@@ -48,7 +48,7 @@ TEST_F(EditorKeys, TabLeavesTheGridAndReachesTheComment)
                             "Cmd_Op_ListeTrad(3)",
                             "Cmd_Quitter",
                             "DBG_TRAD"};
-    EXPECT_EQ(ui::testing::focusWalk(
+    EXPECT_EQ(testing_support::focusWalk(
                   form, [] { pressKeys({QStringLiteral("Tab")}); }, order.size()),
               order);
     pressKeys({QStringLiteral("shift+Tab")});
@@ -59,7 +59,7 @@ TEST_F(EditorKeys, TabLeavesTheGridAndReachesTheComment)
 // button.
 TEST_F(EditorKeys, TheSearchIsAskedByEnterAndGivesTheKeyboardBack)
 {
-    ui::testing::RealBoxes boxes([] {
+    testing_support::RealBoxes boxes([] {
         pressKeys({QStringLiteral("D"), QStringLiteral("e"), QStringLiteral("v"), QStringLiteral("Return")});
     });
     form.get<ui::ThreeDButton>(QStringLiteral("Cmd_Op_ListeTrad"), 1).setFocus();

@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QMessageBox>
 
-namespace ui::testing
+using namespace ui;
+
+namespace testing_support
 {
 
 namespace
@@ -59,4 +61,4 @@ void AnsweredQtBoxes::answerShownBox()
     }
 }
 
-} // namespace ui::testing
+} // namespace testing_support

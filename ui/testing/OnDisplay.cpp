@@ -8,7 +8,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-namespace ui::testing
+using namespace ui;
+
+namespace testing_support
 {
 
 namespace
@@ -109,4 +111,4 @@ QStringList focusWalk(const Form &form, const std::function<void()> &press, int 
     return reached;
 }
 
-} // namespace ui::testing
+} // namespace testing_support

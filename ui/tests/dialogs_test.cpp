@@ -14,9 +14,9 @@
 namespace
 {
 
+using testing_support::ScriptedDialogs;
 using ui::Answer;
 using ui::MessageButtons;
-using ui::testing::ScriptedDialogs;
 
 TEST(ScriptedDialogs, AnswersFromItsQueueAndRecordsWhatWasShown)
 {
@@ -50,7 +50,7 @@ TEST(ScriptedDialogs, AnswersFromItsQueueAndRecordsWhatWasShown)
 
 TEST(ScriptedDialogs, FailsTheTestOnABoxItDidNotExpect)
 {
-    using ui::testing::UnexpectedDialog;
+    using testing_support::UnexpectedDialog;
     EXPECT_NONFATAL_FAILURE(
         {
             ScriptedDialogs scripted;

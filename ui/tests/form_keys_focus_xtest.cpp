@@ -15,8 +15,8 @@ namespace
 {
 
 using testing_support::eventuallyHandled;
+using testing_support::keyboardIn;
 using testing_support::pressKeys;
-using ui::testing::keyboardIn;
 
 // A window with the kinds of controls the keyboard has to pass through: a grid over the word
 // table, a multi-line text box, buttons (a 3-D sample out of the tab order), a list and a box
@@ -141,7 +141,7 @@ TEST_F(FormKeys, TheFocusAloneChoosesNoListEntry)
 // it again checks again, and Alt+letter reaches the window's buttons.
 TEST_F(FormKeys, AfterAMessageBoxTheWindowHasTheKeyboardBack)
 {
-    ui::testing::RealBoxes boxes([] { pressKeys({QStringLiteral("Return")}); });
+    testing_support::RealBoxes boxes([] { pressKeys({QStringLiteral("Return")}); });
     checked.setText(QStringLiteral("x"));
     focusOn(checked);
     for (int left = 1; left <= 2; ++left) {

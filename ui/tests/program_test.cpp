@@ -14,7 +14,7 @@
 namespace
 {
 
-using ui::testing::ScriptedDialogs;
+using testing_support::ScriptedDialogs;
 
 class Program : public ::testing::Test
 {

@@ -14,9 +14,9 @@
 #include <gtest/gtest.h>
 
 using namespace compaction;
-using compaction::testing::makeDatabase;
-using compaction::testing::makeTextFile;
-using compaction::testing::readMarker;
+using testing_support::makeDatabase;
+using testing_support::makeTextFile;
+using testing_support::readMarker;
 using testing_support::TempFolder;
 
 namespace

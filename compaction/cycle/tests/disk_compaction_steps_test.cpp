@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 using compaction::DiskCompactionSteps;
-using compaction::testing::makeDatabase;
-using compaction::testing::readMarker;
+using testing_support::makeDatabase;
+using testing_support::readMarker;
 
 namespace
 {

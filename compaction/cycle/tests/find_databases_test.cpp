@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace compaction;
-using compaction::testing::makeTextFile;
+using testing_support::makeTextFile;
 using testing_support::TempFolder;
 
 namespace

@@ -49,7 +49,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
     KillingSteps steps;
-    testing::LogOnlyCaller caller;
+    testing_support::LogOnlyCaller caller;
     const Outcome outcome =
         runCompaction(findDatabases(folder, Selection::ModuleDatabases).sources, caller, steps);
     std::printf("moments %d\n", testing_support::momentsCounted());

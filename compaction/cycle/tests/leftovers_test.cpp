@@ -10,9 +10,9 @@
 #include <unistd.h>
 
 using namespace compaction;
-using compaction::testing::makeDatabase;
-using compaction::testing::makeTextFile;
-using compaction::testing::readMarker;
+using testing_support::makeDatabase;
+using testing_support::makeTextFile;
+using testing_support::readMarker;
 
 namespace
 {

@@ -18,7 +18,7 @@ using testing_support::pressKeys;
 TEST(LoginKeys, AltFClosesTheDialogAfterAWrongPassword)
 {
     testing_support::TempFolder folder;
-    login_testing::ModuleDatabase module(folder.file(QStringLiteral("TORBSTOC.MDB")));
+    testing_support::ModuleDatabase module(folder.file(QStringLiteral("TORBSTOC.MDB")));
     module.addProfil(QStringLiteral("DUP"), QStringLiteral("ABCD"));
     services::SharedState etat;
     etat.Num_Module = 1;
@@ -26,19 +26,19 @@ TEST(LoginKeys, AltFClosesTheDialogAfterAWrongPassword)
     services::Traduction traduction(etat);
     ui::Form host(QStringLiteral("FHOTE"));
     login::F_MDP login(etat, traduction);
-    ui::testing::RealBoxes boxes([] { pressKeys({QStringLiteral("Return")}); });
+    testing_support::RealBoxes boxes([] { pressKeys({QStringLiteral("Return")}); });
     host.show();
     login.form().show();
     ASSERT_TRUE(testing_support::activeUnderPointer(login.form().window()));
 
-    ASSERT_TRUE(ui::testing::keyboardIn(login.form(), "CTX_MDP_PROFIL"));
+    ASSERT_TRUE(testing_support::keyboardIn(login.form(), "CTX_MDP_PROFIL"));
     pressKeys({QStringLiteral("d"), QStringLiteral("u"), QStringLiteral("p"), QStringLiteral("Return")});
-    ASSERT_TRUE(ui::testing::keyboardIn(login.form(), "CTX_MDP_PSWD"))
+    ASSERT_TRUE(testing_support::keyboardIn(login.form(), "CTX_MDP_PSWD"))
         << "Enter on a known profile goes on to the password";
     pressKeys({QStringLiteral("z"), QStringLiteral("z"), QStringLiteral("z"), QStringLiteral("z"),
                QStringLiteral("Return")});
     ASSERT_TRUE(eventuallyHandled([&] { return boxes.texts() == QStringList{"Identification incorrecte"}; }));
-    EXPECT_TRUE(ui::testing::keyboardIn(login.form(), "CTX_MDP_PROFIL"));
+    EXPECT_TRUE(testing_support::keyboardIn(login.form(), "CTX_MDP_PROFIL"));
 
     pressKeys({QStringLiteral("alt+f")});
     EXPECT_TRUE(eventuallyHandled([&] { return !login.form().isLoaded(); })) << "Alt+F closes the dialog";

@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 using namespace menu;
-using menu::testing::CurrentDirectoryGuard;
-using menu::testing::MenuDoubles;
+using testing_support::CurrentDirectoryGuard;
+using testing_support::MenuDoubles;
 
 namespace
 {
@@ -56,7 +56,7 @@ protected:
 
     CurrentDirectoryGuard directory;
     testing_support::TempFolder root;
-    ui::testing::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
     MenuDoubles doubles;
 };
 
@@ -93,7 +93,7 @@ TEST_F(LauncherExit, TheTranslatedConfirmationShowsAsPlainText)
     state().Num_Langue = 1;
     doubles.traduction.Init_Traduction();
     {
-        const ui::testing::AnsweredQtBoxes boxes(ui::Answer::No);
+        const testing_support::AnsweredQtBoxes boxes(ui::Answer::No);
         EXPECT_TRUE(unload());
         EXPECT_EQ(boxes.shown(), QStringList{translated});
     }

@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 using namespace menu;
-using menu::testing::MenuDoubles;
-using menu::testing::ScriptedWindows;
 using platform::TopLevelWindow;
+using testing_support::MenuDoubles;
+using testing_support::ScriptedDialogs;
+using testing_support::ScriptedWindows;
 using ui::Answer;
-using ui::testing::ScriptedDialogs;
 
 namespace
 {

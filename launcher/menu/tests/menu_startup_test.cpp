@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 using namespace menu;
-using menu::testing::CurrentDirectoryGuard;
-using menu::testing::MenuDoubles;
+using testing_support::CurrentDirectoryGuard;
+using testing_support::MenuDoubles;
 using testing_support::TempInstallation;
 
 namespace
@@ -64,7 +64,7 @@ protected:
 
     CurrentDirectoryGuard directory;
     TempInstallation installation;
-    ui::testing::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
     std::unique_ptr<MenuDoubles> doubles;
     std::unique_ptr<Menuprod> menuprod;
 };

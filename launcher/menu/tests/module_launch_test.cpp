@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 using namespace menu;
-using menu::testing::CurrentDirectoryGuard;
-using menu::testing::MenuDoubles;
+using testing_support::CurrentDirectoryGuard;
+using testing_support::MenuDoubles;
 using testing_support::TempInstallation;
 
 namespace
@@ -35,12 +35,12 @@ protected:
     }
 
     services::SharedState &state() { return doubles.state; }
-    const ModuleRow &row(const char *button) { return menu::testing::moduleRow(button); }
+    const ModuleRow &row(const char *button) { return testing_support::moduleRow(button); }
     void click(const char *button) { launchModule(doubles.context, row(button)); }
 
     CurrentDirectoryGuard directory;
     TempInstallation installation;
-    ui::testing::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
     MenuDoubles doubles;
 };
 

@@ -23,7 +23,7 @@
 #include <X11/Xatom.h>
 
 using namespace menu;
-using menu::testing::CurrentDirectoryGuard;
+using testing_support::CurrentDirectoryGuard;
 
 namespace
 {
@@ -84,7 +84,7 @@ protected:
         qputenv("QT_QPA_PLATFORM", formerPlatform);
     }
 
-    void click(const char *button) { launchModule(context, menu::testing::moduleRow(button)); }
+    void click(const char *button) { launchModule(context, testing_support::moduleRow(button)); }
 
     // Whether the window of the module with this title word is shown in front of the other's.
     bool inFrontOf(const QString &front, const QString &behind)
@@ -147,15 +147,15 @@ protected:
     testing_support::XvfbServer server;
     QByteArray formerPlatform;
     testing_support::WindowManager manager;
-    ui::testing::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
     services::SharedState state;
     services::Traduction traduction{state};
     CountingStarter starter;
     platform::X11WindowActivator activator;
     platform::X11WindowList windows;
-    menu::testing::RecordingKeys keys;
-    menu::testing::RecordingShell shell;
-    menu::testing::FixedClock clock;
+    testing_support::RecordingKeys keys;
+    testing_support::RecordingShell shell;
+    testing_support::FixedClock clock;
     MenuContext context;
 };
 

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using services::Traduction;
-using services_testing::ServicesFixture;
+using testing_support::ServicesFixture;
 
 namespace
 {
@@ -85,7 +85,7 @@ protected:
     }
 
     ServicesFixture fixture;
-    ui::testing::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
 };
 
 TEST_F(FormTranslation, TranslatesEachKindOfControlByItsRule)

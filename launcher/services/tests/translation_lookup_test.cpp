@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 using services::Traduction;
-using services_testing::ServicesFixture;
+using testing_support::ServicesFixture;
 
 namespace
 {
@@ -50,7 +50,7 @@ protected:
     }
 
     ServicesFixture fixture;
-    ui::testing::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
     Traduction traduction{fixture.etat};
 };
 

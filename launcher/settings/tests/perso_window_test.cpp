@@ -123,7 +123,7 @@ protected:
     services::Traduction traduction{state};
     NoKeys keys;
     MenuStandIn menu;
-    ui::testing::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
     ScriptedColours colours;
     settings::FPERSO window{settings::SettingsContext{state, traduction, keys, menu}};
 };

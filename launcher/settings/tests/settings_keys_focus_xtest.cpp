@@ -14,9 +14,9 @@ namespace
 {
 
 using testing_support::eventuallyHandled;
+using testing_support::focusWalk;
+using testing_support::keyboardIn;
 using testing_support::pressKeys;
-using ui::testing::focusWalk;
-using ui::testing::keyboardIn;
 
 QStringList reversed(QStringList names)
 {
@@ -69,7 +69,7 @@ TEST_F(PersoKeys, TabFollowsTheWindowsTabOrderAndPassesTheSampleBy)
 // it, Enter clicks, and the box after the save gives the keyboard back to the text box.
 TEST_F(PersoKeys, TheIniTextIsEditedAndSavedByTheKeyboard)
 {
-    ui::testing::RealBoxes boxes([] { pressKeys({QStringLiteral("Return")}); });
+    testing_support::RealBoxes boxes([] { pressKeys({QStringLiteral("Return")}); });
     ASSERT_TRUE(onItsFirstControl());
     window.form().button(QStringLiteral("CMD_MajIni")).setFocus();
     pressKeys({QStringLiteral("Return"), QStringLiteral("L"), QStringLiteral("A"), QStringLiteral("Tab")});
@@ -108,7 +108,7 @@ protected:
     settings::DataPathForm &form() { return fixture.window(); }
 
     platform::X11KeySender keys;
-    settings_testing::DataPathFixture fixture{testing_support::schemaFolder(), &keys};
+    testing_support::DataPathFixture fixture{testing_support::schemaFolder(), &keys};
 };
 
 TEST_F(DataPathKeys, TabLeavesTheGridAndReachesEveryControl)
@@ -137,7 +137,7 @@ TEST_F(DataPathKeys, EnterInTheEnvironmentBoxStillMovesToTheNextControl)
 // The same wrong text is refused each time the box is left, and the focus goes back into it.
 TEST_F(DataPathKeys, AWrongEnvironmentIsRefusedEachTimeTheBoxIsLeft)
 {
-    ui::testing::RealBoxes boxes([] { pressKeys({QStringLiteral("Return")}); });
+    testing_support::RealBoxes boxes([] { pressKeys({QStringLiteral("Return")}); });
     ASSERT_TRUE(keyboardIn(form(), "DBG_APPLI"));
     form().CTX_Status().setFocus();
     ASSERT_TRUE(keyboardIn(form(), "CTX_Status"));
