@@ -9,8 +9,8 @@
 #include "compaction/cycle/DiskCompactionSteps.h"
 #include "compaction/cycle/FindDatabases.h"
 #include "compaction/cycle/ModuleDatabases.h"
-#include "compaction/cycle/testing/CompactionFiles.h"
-#include "compaction/cycle/testing/LogOnlyCaller.h"
+#include "compaction/cycle/tests/support/CompactionFiles.h"
+#include "compaction/cycle/tests/support/LogOnlyCaller.h"
 
 #include <QApplication>
 #include <QDir>

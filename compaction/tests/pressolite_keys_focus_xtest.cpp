@@ -2,7 +2,7 @@
 #include "tests/support/fixtures/FocusDisplay.h"
 #include "tests/support/fixtures/TempFolder.h"
 #include "ui/CommandButton.h"
-#include "ui/testing/OnDisplay.h"
+#include "ui/tests/support/OnDisplay.h"
 #include "ui/tests/QtPrinters.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "template-manager/tests/support/TemplateInstallation.h"
 #include "tests/support/fixtures/FocusDisplay.h"
-#include "ui/testing/OnDisplay.h"
+#include "ui/tests/support/OnDisplay.h"
 #include "ui/tests/QtPrinters.h"
 
 #include <gtest/gtest.h>

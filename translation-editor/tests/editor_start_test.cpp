@@ -3,8 +3,8 @@
 #include "tests/support/fixtures/SchemaFiles.h"
 #include "tests/support/fixtures/WatchedFifo.h"
 #include "translation-editor/tests/support/EditorInstallation.h"
-#include "ui/testing/AnsweredQtBoxes.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/AnsweredQtBoxes.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

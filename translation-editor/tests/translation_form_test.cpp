@@ -9,7 +9,7 @@
 #include "ui/Grid.h"
 #include "ui/TextBox.h"
 #include "ui/ThreeDButton.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 #include "ui/tests/QtPrinters.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 #include "ui/Program.h"
 #include "ui/QtDialogs.h"
 #include "ui/TitleWidth.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 #include "ui/tests/QtPrinters.h"
 
 #include <QAbstractButton>

@@ -6,7 +6,7 @@
 #include "ui/Form.h"
 #include "ui/Grid.h"
 #include "ui/ListBox.h"
-#include "ui/testing/OnDisplay.h"
+#include "ui/tests/support/OnDisplay.h"
 #include "ui/tests/WordTable.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "compaction/cycle/CompactionTexts.h"
 #include "compaction/cycle/DiskCompactionSteps.h"
 #include "compaction/cycle/FindDatabases.h"
-#include "compaction/cycle/testing/CompactionFiles.h"
+#include "compaction/cycle/tests/support/CompactionFiles.h"
 #include "storage/Database.h"
 #include "tests/support/fixtures/TempFolder.h"
 

@@ -1,6 +1,6 @@
 #include "compaction/cycle/DiskCompactionSteps.h"
 
-#include "compaction/cycle/testing/CompactionFiles.h"
+#include "compaction/cycle/tests/support/CompactionFiles.h"
 #include "platform/Failure.h"
 #include "storage/ErrorNumbers.h"
 #include "tests/support/fixtures/TempFolder.h"

@@ -1,6 +1,6 @@
 #include "compaction/cycle/FindDatabases.h"
 
-#include "compaction/cycle/testing/CompactionFiles.h"
+#include "compaction/cycle/tests/support/CompactionFiles.h"
 #include "platform/Failure.h"
 #include "tests/support/fixtures/TempFolder.h"
 

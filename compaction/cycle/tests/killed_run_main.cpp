@@ -8,7 +8,7 @@
 #include "compaction/cycle/CompactionRun.h"
 #include "compaction/cycle/DiskCompactionSteps.h"
 #include "compaction/cycle/FindDatabases.h"
-#include "compaction/cycle/testing/LogOnlyCaller.h"
+#include "compaction/cycle/tests/support/LogOnlyCaller.h"
 #include "tests/support/fixtures/KilledAtMoment.h"
 
 #include <QApplication>

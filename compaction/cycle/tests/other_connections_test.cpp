@@ -1,8 +1,8 @@
 #include "compaction/cycle/CompactionRun.h"
 #include "compaction/cycle/DiskCompactionSteps.h"
 #include "compaction/cycle/FindDatabases.h"
-#include "compaction/cycle/testing/CompactionFiles.h"
-#include "compaction/cycle/testing/LogOnlyCaller.h"
+#include "compaction/cycle/tests/support/CompactionFiles.h"
+#include "compaction/cycle/tests/support/LogOnlyCaller.h"
 #include "storage/Database.h"
 #include "tests/support/fixtures/TempFolder.h"
 

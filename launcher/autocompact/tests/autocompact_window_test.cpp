@@ -1,8 +1,8 @@
 #include "launcher/autocompact/FAUTOPressolite.h"
 
-#include "compaction/cycle/testing/CompactionFiles.h"
+#include "compaction/cycle/tests/support/CompactionFiles.h"
 #include "tests/support/fixtures/TempFolder.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QDir>

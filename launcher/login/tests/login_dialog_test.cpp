@@ -5,7 +5,7 @@
 #include "storage/CreateDatabase.h"
 #include "tests/support/fixtures/TempFolder.h"
 #include "ui/MenuEntry.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QTest>

@@ -6,8 +6,8 @@
 #include "tests/support/fixtures/SchemaFiles.h"
 #include "tests/support/fixtures/TempFolder.h"
 #include "tests/support/fixtures/WatchedFifo.h"
-#include "ui/testing/AnsweredQtBoxes.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/AnsweredQtBoxes.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "launcher/menu/Menuprod.h"
 #include "launcher/menu/WindowSearch.h"
 #include "support/MenuDoubles.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "tests/support/fixtures/SchemaFiles.h"
 #include "tests/support/fixtures/TempInstallation.h"
 #include "ui/Program.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>

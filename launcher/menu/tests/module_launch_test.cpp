@@ -3,7 +3,7 @@
 #include "platform/Files.h"
 #include "support/MenuDoubles.h"
 #include "tests/support/fixtures/TempInstallation.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "tests/support/fixtures/TempInstallation.h"
 #include "tests/support/fixtures/WindowManager.h"
 #include "tests/support/fixtures/XvfbServer.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -5,7 +5,7 @@
 #include "platform/ShellXdg.h"
 #include "support/MenuDoubles.h"
 #include "tests/support/fixtures/TempInstallation.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "ui/MenuEntry.h"
 #include "ui/TextBox.h"
 #include "ui/ThreeDButton.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 

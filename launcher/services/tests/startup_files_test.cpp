@@ -2,7 +2,7 @@
 #include "launcher/services/UrlVoskerand.h"
 #include "launcher/services/tests/support/ServicesFixture.h"
 #include "tests/support/fixtures/SmallFileSystem.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include "launcher/services/tests/support/ServicesFixture.h"
 #include "platform/Failure.h"
 #include "tests/support/fixtures/HeldCompaction.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <fcntl.h>
 #include <functional>

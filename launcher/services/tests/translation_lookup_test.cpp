@@ -1,7 +1,7 @@
 #include "launcher/services/Traduction.h"
 #include "launcher/services/tests/support/ServicesFixture.h"
 #include "platform/Failure.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 

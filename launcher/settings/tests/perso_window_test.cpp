@@ -5,7 +5,7 @@
 #include "tests/support/fixtures/TempFolder.h"
 #include "ui/ColourDialog.h"
 #include "ui/Label.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "platform/KeySenderX11.h"
 #include "tests/support/fixtures/FocusDisplay.h"
 #include "tests/support/fixtures/TempFolder.h"
-#include "ui/testing/OnDisplay.h"
+#include "ui/tests/support/OnDisplay.h"
 #include "ui/tests/QtPrinters.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "template-manager/TemplateManagerStart.h"
 #include "template-manager/tests/support/RecordingOffice.h"
 #include "tests/support/fixtures/TempInstallation.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 

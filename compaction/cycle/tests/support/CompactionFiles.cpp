@@ -1,4 +1,4 @@
-#include "compaction/cycle/testing/CompactionFiles.h"
+#include "compaction/cycle/tests/support/CompactionFiles.h"
 
 #include "platform/Failure.h"
 #include "storage/CreateDatabase.h"

@@ -1,4 +1,4 @@
-#include "ui/testing/OnDisplay.h"
+#include "ui/tests/support/OnDisplay.h"
 
 #include "ui/Form.h"
 

@@ -1,4 +1,4 @@
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "ui/testing/AnsweredQtBoxes.h"
+#include "ui/tests/support/AnsweredQtBoxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
