@@ -1,9 +1,10 @@
 #include "compaction/FPressolite.h"
+#include "tests/support/fixtures/Eventually.h"
 #include "tests/support/fixtures/FocusDisplay.h"
 #include "tests/support/fixtures/TempFolder.h"
 #include "ui/CommandButton.h"
-#include "ui/tests/support/OnDisplay.h"
 #include "ui/tests/QtPrinters.h"
+#include "ui/tests/support/OnDisplay.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 namespace
 {
 
-using testing_support::eventuallyHandled;
+using testing_support::eventually;
 using testing_support::keyboardIn;
 using testing_support::pressKeys;
 
@@ -33,7 +34,7 @@ TEST(PressoliteKeys, ARunByTheKeyboardEndsWithTheKeyboardInTheFolderBox)
     ASSERT_TRUE(keyboardIn(window, "CMD_Executer"));
 
     pressKeys({QStringLiteral("Return")});
-    ASSERT_TRUE(eventuallyHandled([&] { return boxes.texts().size() == 2; }));
+    ASSERT_TRUE(eventually([&] { return boxes.texts().size() == 2; }));
     EXPECT_EQ(boxes.texts().last(), QStringLiteral("Traitement terminé..."));
     EXPECT_TRUE(keyboardIn(window, "CTX_DBPATH"));
     const QStringList order{"CMD_Executer", "CMD_Quitter", "CTX_Status", "CHK_TousMDB", "CTX_DBPATH"};

@@ -1,6 +1,6 @@
 #include "platform/CaseResolution.h"
 
-#include "support/TemporaryFolder.h"
+#include "platform/tests/support/TemporaryFolder.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

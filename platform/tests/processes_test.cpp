@@ -1,7 +1,7 @@
 #include "platform/Failure.h"
 #include "platform/Processes.h"
 
-#include "support/TemporaryFolder.h"
+#include "platform/tests/support/TemporaryFolder.h"
 
 #include <QFile>
 #include <cerrno>

@@ -1,14 +1,15 @@
 #include "template-manager/tests/support/TemplateInstallation.h"
+#include "tests/support/fixtures/Eventually.h"
 #include "tests/support/fixtures/FocusDisplay.h"
-#include "ui/tests/support/OnDisplay.h"
 #include "ui/tests/QtPrinters.h"
+#include "ui/tests/support/OnDisplay.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 
-using testing_support::eventuallyHandled;
+using testing_support::eventually;
 using testing_support::keyboardIn;
 using testing_support::pressKeys;
 
@@ -52,7 +53,7 @@ TEST_F(TemplateKeys, OpeningWithNothingChosenLeavesTheChoiceToTheUser)
     EXPECT_TRUE(keyboardIn(*window, "DBL_ListeDot"));
     EXPECT_EQ(m_office.created, 0) << "no template opened";
     pressKeys({QStringLiteral("Down")});
-    EXPECT_TRUE(eventuallyHandled([&] { return window->nameBox().text() == "ACRSDT1.DOT"; }));
+    EXPECT_TRUE(eventually([&] { return window->nameBox().text() == "ACRSDT1.DOT"; }));
 }
 
 } // namespace

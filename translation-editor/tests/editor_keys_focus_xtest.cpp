@@ -1,18 +1,19 @@
+#include "tests/support/fixtures/Eventually.h"
 #include "tests/support/fixtures/FocusDisplay.h"
 #include "translation-editor/TranslationForm.h"
 #include "translation-editor/tests/support/EditorInstallation.h"
 #include "ui/Grid.h"
 #include "ui/ThreeDButton.h"
+#include "ui/tests/QtPrinters.h"
 #include "ui/tests/support/OnDisplay.h"
 #include "ui/tests/support/ScriptedDialogs.h"
-#include "ui/tests/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 
-using testing_support::eventuallyHandled;
+using testing_support::eventually;
 using testing_support::keyboardIn;
 using testing_support::pressKeys;
 
@@ -65,9 +66,8 @@ TEST_F(EditorKeys, TheSearchIsAskedByEnterAndGivesTheKeyboardBack)
     form.get<ui::ThreeDButton>(QStringLiteral("Cmd_Op_ListeTrad"), 1).setFocus();
     ASSERT_TRUE(keyboardIn(form, "Cmd_Op_ListeTrad(1)"));
     pressKeys({QStringLiteral("Return")});
-    ASSERT_TRUE(eventuallyHandled([&] { return boxes.texts() == QStringList{"Argument de recherche : "}; }));
-    EXPECT_TRUE(
-        eventuallyHandled([&] { return form.grid().cellText(1, form.grid().activeRow()) == "Devis"; }));
+    ASSERT_TRUE(eventually([&] { return boxes.texts() == QStringList{"Argument de recherche : "}; }));
+    EXPECT_TRUE(eventually([&] { return form.grid().cellText(1, form.grid().activeRow()) == "Devis"; }));
     EXPECT_TRUE(keyboardIn(form, "Cmd_Op_ListeTrad(1)"));
 }
 

@@ -1,16 +1,17 @@
 #include "launcher/login/F_MDP.h"
 #include "launcher/login/tests/support/ModuleDatabase.h"
+#include "tests/support/fixtures/Eventually.h"
 #include "tests/support/fixtures/FocusDisplay.h"
 #include "tests/support/fixtures/TempFolder.h"
-#include "ui/tests/support/OnDisplay.h"
 #include "ui/tests/QtPrinters.h"
+#include "ui/tests/support/OnDisplay.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 
-using testing_support::eventuallyHandled;
+using testing_support::eventually;
 using testing_support::pressKeys;
 
 // After "Identification incorrecte" the dialog has the keyboard back in its profile box, where its
@@ -37,11 +38,11 @@ TEST(LoginKeys, AltFClosesTheDialogAfterAWrongPassword)
         << "Enter on a known profile goes on to the password";
     pressKeys({QStringLiteral("z"), QStringLiteral("z"), QStringLiteral("z"), QStringLiteral("z"),
                QStringLiteral("Return")});
-    ASSERT_TRUE(eventuallyHandled([&] { return boxes.texts() == QStringList{"Identification incorrecte"}; }));
+    ASSERT_TRUE(eventually([&] { return boxes.texts() == QStringList{"Identification incorrecte"}; }));
     EXPECT_TRUE(testing_support::keyboardIn(login.form(), "CTX_MDP_PROFIL"));
 
     pressKeys({QStringLiteral("alt+f")});
-    EXPECT_TRUE(eventuallyHandled([&] { return !login.form().isLoaded(); })) << "Alt+F closes the dialog";
+    EXPECT_TRUE(eventually([&] { return !login.form().isLoaded(); })) << "Alt+F closes the dialog";
     EXPECT_EQ(login.form().profil().text(), QStringLiteral("DUP"));
     EXPECT_FALSE(etat.MDP_OK);
     host.discard();

@@ -1,7 +1,7 @@
 #include "launcher/menu/ForceClose.h"
 #include "launcher/menu/Menuprod.h"
 #include "launcher/menu/WindowSearch.h"
-#include "support/MenuDoubles.h"
+#include "launcher/menu/tests/support/MenuDoubles.h"
 #include "ui/tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>

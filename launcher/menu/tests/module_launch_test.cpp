@@ -1,7 +1,7 @@
 #include "launcher/menu/Menuprod.h"
 #include "launcher/menu/ModuleLauncher.h"
+#include "launcher/menu/tests/support/MenuDoubles.h"
 #include "platform/Files.h"
-#include "support/MenuDoubles.h"
 #include "tests/support/fixtures/TempInstallation.h"
 #include "ui/tests/support/ScriptedDialogs.h"
 

@@ -2,19 +2,18 @@
 #include "launcher/menu/ForceClose.h"
 #include "launcher/menu/ModuleLauncher.h"
 #include "launcher/menu/WindowSearch.h"
+#include "launcher/menu/tests/support/MenuDoubles.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Processes.h"
 #include "platform/WindowActivationX11.h"
 #include "platform/WindowListX11.h"
-#include "support/MenuDoubles.h"
 #include "tests/support/fixtures/Eventually.h"
 #include "tests/support/fixtures/TempInstallation.h"
 #include "tests/support/fixtures/WindowManager.h"
 #include "tests/support/fixtures/XvfbServer.h"
 #include "ui/tests/support/ScriptedDialogs.h"
 
-#include <QCoreApplication>
 #include <QProcess>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -238,10 +237,7 @@ TEST_P(ModuleLaunchOnDisplay, AStartedModuleTakesTheFocus)
     const qint64 module = state.Tab_Taches[6];
     ASSERT_GT(module, 0);
     // The launcher learns of the new window in its event loop.
-    EXPECT_TRUE(eventually([&] {
-        QCoreApplication::processEvents();
-        return focusedProcess() == module;
-    })) << windowsSeen();
+    EXPECT_TRUE(eventually([&] { return focusedProcess() == module; })) << windowsSeen();
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, ModuleLaunchOnDisplay,

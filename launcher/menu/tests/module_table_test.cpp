@@ -1,5 +1,5 @@
 #include "launcher/menu/ModuleTable.h"
-#include "support/MenuDoubles.h"
+#include "launcher/menu/tests/support/MenuDoubles.h"
 
 #include <gtest/gtest.h>
 #include <set>

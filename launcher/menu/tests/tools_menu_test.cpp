@@ -1,9 +1,9 @@
 #include "launcher/menu/Menuprod.h"
 #include "launcher/menu/UpdatePage.h"
+#include "launcher/menu/tests/support/MenuDoubles.h"
 #include "platform/CaseResolution.h"
 #include "platform/Files.h"
 #include "platform/ShellXdg.h"
-#include "support/MenuDoubles.h"
 #include "tests/support/fixtures/TempInstallation.h"
 #include "ui/tests/support/ScriptedDialogs.h"
 

@@ -1,10 +1,11 @@
 #include "launcher/settings/FPERSO.h"
 #include "launcher/settings/tests/support/DataPathFixture.h"
 #include "platform/KeySenderX11.h"
+#include "tests/support/fixtures/Eventually.h"
 #include "tests/support/fixtures/FocusDisplay.h"
 #include "tests/support/fixtures/TempFolder.h"
-#include "ui/tests/support/OnDisplay.h"
 #include "ui/tests/QtPrinters.h"
+#include "ui/tests/support/OnDisplay.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,7 @@
 namespace
 {
 
-using testing_support::eventuallyHandled;
+using testing_support::eventually;
 using testing_support::focusWalk;
 using testing_support::keyboardIn;
 using testing_support::pressKeys;
@@ -75,7 +76,7 @@ TEST_F(PersoKeys, TheIniTextIsEditedAndSavedByTheKeyboard)
     pressKeys({QStringLiteral("Return"), QStringLiteral("L"), QStringLiteral("A"), QStringLiteral("Tab")});
     EXPECT_TRUE(keyboardIn(window.form(), "CMD_Enreg"));
     pressKeys({QStringLiteral("Tab"), QStringLiteral("Return")});
-    ASSERT_TRUE(eventuallyHandled([&] { return boxes.texts().size() == 1; }));
+    ASSERT_TRUE(eventually([&] { return boxes.texts().size() == 1; }));
     EXPECT_TRUE(keyboardIn(window.form(), "CTX_FICINI"));
     QFile ini(data + QStringLiteral("torbprod.ini"));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
@@ -87,7 +88,7 @@ TEST_F(PersoKeys, ReopenedItStartsAgainOnItsFirstControl)
     ASSERT_TRUE(onItsFirstControl());
     window.form().button(QStringLiteral("Cmd_Fermer")).setFocus();
     pressKeys({QStringLiteral("Return")});
-    ASSERT_TRUE(eventuallyHandled([this] { return !window.form().isLoaded(); })) << "Enter closes it";
+    ASSERT_TRUE(eventually([this] { return !window.form().isLoaded(); })) << "Enter closes it";
     window.form().show();
     ASSERT_TRUE(testing_support::activeUnderPointer(window.form().window()));
     EXPECT_TRUE(onItsFirstControl());
@@ -145,7 +146,7 @@ TEST_F(DataPathKeys, AWrongEnvironmentIsRefusedEachTimeTheBoxIsLeft)
     for (int left = 1; left <= 2; ++left) {
         SCOPED_TRACE(left);
         pressKeys({QStringLiteral("Tab")});
-        EXPECT_TRUE(eventuallyHandled([&] { return boxes.texts().size() == left; }));
+        EXPECT_TRUE(eventually([&] { return boxes.texts().size() == left; }));
         EXPECT_TRUE(keyboardIn(form(), "CTX_Status"));
     }
     EXPECT_TRUE(boxes.texts().last().startsWith(QStringLiteral("Type d'environnement erroné :")));
