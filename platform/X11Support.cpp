@@ -60,6 +60,19 @@ bool windowManagerRuns(Display *display, Window root)
     return !trap.failed() && !self.empty() && self.front() == check.front();
 }
 
+Window parentWindow(Display *display, Window window)
+{
+    Window root = None;
+    Window parent = None;
+    Window *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count))
+        parent = None;
+    if (children)
+        XFree(children);
+    return parent;
+}
+
 std::vector<Window> childWindows(Display *display, Window parent)
 {
     Window root = None;

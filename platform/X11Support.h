@@ -35,6 +35,9 @@ std::vector<unsigned long> property32(Display *display, Window window, const cha
 // root window with a check window that names itself.
 bool windowManagerRuns(Display *display, Window root);
 
+// The parent of a window; None for the root or a window that is gone.
+Window parentWindow(Display *display, Window window);
+
 // The children of a window, bottom of the stacking order first.
 std::vector<Window> childWindows(Display *display, Window parent);
 

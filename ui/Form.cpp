@@ -5,6 +5,7 @@
 #include "ui/PlainText.h"
 #include "ui/Program.h"
 #include "ui/StatusBar.h"
+#include "ui/UnmanagedWindow.h"
 
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -108,7 +109,7 @@ void Form::applyWindowFlags()
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint;
     else if (m_border == BorderStyle::None)
-        flags |= Qt::FramelessWindowHint;
+        flags |= borderlessWindowFlags();
     m_window->setWindowFlags(flags);
     if (shown)
         m_window->show();

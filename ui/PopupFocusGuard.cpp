@@ -1,9 +1,10 @@
 #include "ui/PopupFocusGuard.h"
 
+#include "ui/XcbEvent.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
-#include <xcb/xcb.h>
 
 namespace ui
 {
@@ -16,12 +17,9 @@ class FocusLossDuringGrab : public QAbstractNativeEventFilter
 public:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
-        if (eventType != "xcb_generic_event_t")
+        const auto *focusOut = xcbEvent<xcb_focus_out_event_t>(eventType, message, XCB_FOCUS_OUT);
+        if (!focusOut)
             return false;
-        const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        if ((event->response_type & 0x7f) != XCB_FOCUS_OUT)
-            return false;
-        const auto *focusOut = static_cast<const xcb_focus_out_event_t *>(message);
         // Focus moved by another client while a pop-up is open; the losses that the pop-up's own
         // keyboard grab brings at its start and end reach Qt as ever.
         const bool grabItself =

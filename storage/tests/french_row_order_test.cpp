@@ -13,7 +13,7 @@ namespace
 // their first words, many more than one screen.
 storage::Database pairsTable(const testing_support::TempFolder &folder)
 {
-    storage::Database database = storage::Database::open(storage_testing::makeDatabase(
+    storage::Database database = storage::Database::open(testing_support::makeDatabase(
         folder, QStringLiteral("PAIRS.MDB"), QStringLiteral("CREATE TABLE PAIRS (A TEXT, B TEXT)")));
     const char *words[] = {"",
                            "cote",

@@ -74,8 +74,23 @@ TEST_P(EditorWindowOnDisplay, OpensCentredOnTheScreen)
     // in hand may move the focus meanwhile, and the key would go elsewhere.
     ASSERT_TRUE(eventually([&] { return xdotool({QStringLiteral("getwindowfocus")}) == question; }))
         << "the language question gets the keyboard";
-    xdotool({QStringLiteral("type"), QStringLiteral("1")});
-    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    // The window manager may hand the window the keyboard before the toolkit has put the caret in its
+    // box, and the keys are then lost: while the question still shows, the answer is typed again over
+    // whatever the box holds.
+    const auto questionGone = [&] {
+        return xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                        QStringLiteral("--pid"), QString::number(editor.processId()),
+                        QStringLiteral("--name"), QStringLiteral("^peluvar")})
+            .isEmpty();
+    };
+    for (int attempt = 0; attempt < 5 && !questionGone(); ++attempt) {
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+        xdotool({QStringLiteral("type"), QStringLiteral("1")});
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        // Typed again when the box has not gone within a second.
+        if (QTest::qWaitFor(questionGone, 1000))
+            break;
+    }
 
     const QString window = visibleWindow(editor.processId(), QStringLiteral("Saisie des traductions"));
     ASSERT_FALSE(window.isEmpty()) << "the editor's window shows";
