@@ -9,8 +9,8 @@
 #include "compaction/cycle/DiskCompactionSteps.h"
 #include "compaction/cycle/FindDatabases.h"
 #include "compaction/cycle/ModuleDatabases.h"
-#include "compaction/cycle/testing/CompactionFiles.h"
-#include "compaction/cycle/testing/LogOnlyCaller.h"
+#include "compaction/cycle/tests/support/CompactionFiles.h"
+#include "compaction/cycle/tests/support/LogOnlyCaller.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,7 +43,7 @@ struct ModuleFolder {
     {
         const QStringList &names = compaction::moduleDatabaseNames();
         for (const QString &name : names)
-            compaction::testing::makeDatabase(originals.filePath(name), name, totalBytes / names.size());
+            testing_support::makeDatabase(originals.filePath(name), name, totalBytes / names.size());
     }
 
     static ModuleFolder &ofMegabytes(int megabytes)
@@ -71,7 +71,7 @@ struct ModuleFolder {
 
 compaction::Outcome compactModules(const QString &folder)
 {
-    compaction::testing::LogOnlyCaller caller;
+    testing_support::LogOnlyCaller caller;
     compaction::DiskCompactionSteps steps;
     return compaction::runCompaction(
         compaction::findDatabases(folder, compaction::Selection::ModuleDatabases).sources, caller, steps);

@@ -5,7 +5,7 @@
 #include "storage/Database.h"
 #include "tests/support/fixtures/SchemaFiles.h"
 #include "tests/support/fixtures/TempInstallation.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ TEST(PressoliteInstallation, CompactsTheSixModuleDatabasesWithBackups)
         const QString previous = platform::currentDirectory();
         platform::setCurrentDirectory(installation.data());
 
-        ui::testing::ScriptedDialogs dialogs;
+        testing_support::ScriptedDialogs dialogs;
         dialogs.expectMessage(Answer::Ok);
         dialogs.expectMessage(Answer::Ok, "Effectuer l'opération de compactage ?");
         dialogs.expectMessage(Answer::Ok, "Traitement terminé...");

@@ -1,11 +1,11 @@
 #include "compaction/FPressolite.h"
 
-#include "compaction/cycle/testing/CompactionFiles.h"
+#include "compaction/cycle/tests/support/CompactionFiles.h"
 #include "platform/Files.h"
 #include "tests/support/fixtures/SchemaFiles.h"
 #include "tests/support/fixtures/TempFolder.h"
 #include "tools/sample-installation/SampleDatabases.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,9 +15,9 @@
 #include <gtest/gtest.h>
 
 using compaction::FPressolite;
-using compaction::testing::makeDatabase;
-using compaction::testing::makeTextFile;
-using compaction::testing::readMarker;
+using testing_support::makeDatabase;
+using testing_support::makeTextFile;
+using testing_support::readMarker;
 using testing_support::TempFolder;
 using ui::Answer;
 using ui::MessageButtons;
@@ -51,7 +51,7 @@ protected:
     static void makeFolderTable(const QString &folder, const std::optional<QString> &firstPath)
     {
         tools::createSampleDatabase(
-            folder + "/DBPATH.MDB", qEnvironmentVariable("TORB_SOURCE_DIR") + "/schema",
+            folder + "/DBPATH.MDB", testing_support::schemaFolder(),
             {tools::folderTableRows({{1, "TORBPROD", firstPath, {}, {}, "M", " "},
                                      {2, "MODELES", QString("/modeles/"), {}, {}, "M", " "}})});
     }
@@ -74,7 +74,7 @@ protected:
 
     TempFolder m_temp;
     QString m_previousDirectory;
-    ui::testing::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
 };
 
 } // namespace

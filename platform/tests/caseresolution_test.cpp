@@ -1,6 +1,6 @@
 #include "platform/CaseResolution.h"
 
-#include "support/TemporaryFolder.h"
+#include "platform/tests/support/TemporaryFolder.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 
 using platform::resolveCase;
 using platform::resolveProgram;
-using platform::testing::TemporaryFolder;
+using testing_support::TemporaryFolder;
 
 TEST(CaseResolution, ResolvesExistingComponentsIgnoringCase)
 {

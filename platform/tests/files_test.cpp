@@ -4,7 +4,7 @@
 #include "platform/Files.h"
 #include "platform/Processes.h"
 
-#include "support/TemporaryFolder.h"
+#include "platform/tests/support/TemporaryFolder.h"
 
 #include <QFile>
 #include <functional>
@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using platform::testing::TemporaryFolder;
+using testing_support::TemporaryFolder;
 
 namespace
 {

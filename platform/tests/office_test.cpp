@@ -10,7 +10,7 @@
 namespace
 {
 
-using platform::testing::TemporaryFolder;
+using testing_support::TemporaryFolder;
 
 struct Start {
     QString program;

@@ -1,7 +1,7 @@
 #include "platform/Failure.h"
 #include "platform/Processes.h"
 
-#include "support/TemporaryFolder.h"
+#include "platform/tests/support/TemporaryFolder.h"
 
 #include <QFile>
 #include <cerrno>
@@ -11,7 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using platform::testing::TemporaryFolder;
+using testing_support::TemporaryFolder;
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "platform/Failure.h"
 #include "platform/Files.h"
 #include "platform/ShellXdg.h"
-#include "support/TemporaryFolder.h"
+#include "platform/tests/support/TemporaryFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,7 +57,7 @@ protected:
         platform::setCurrentDirectory(launcherFolder);
     }
 
-    platform::testing::TemporaryFolder folder;
+    testing_support::TemporaryFolder folder;
     QString opener;
     QString workingFolder;
     QString launcherFolder;

@@ -19,7 +19,7 @@ using storage::Access;
 using storage::Compaction;
 using storage::Database;
 using storage::UseMark;
-using storage_testing::fileBytes;
+using testing_support::fileBytes;
 using testing_support::TempFolder;
 
 namespace
@@ -45,7 +45,7 @@ class CompactionTest : public ::testing::Test
 {
 protected:
     TempFolder folder;
-    const QString source = storage_testing::makeDatabase(
+    const QString source = testing_support::makeDatabase(
         folder, QStringLiteral("TORBSTOC.MDB"),
         QStringLiteral("CREATE TABLE T (K TEXT COLLATE NOCASE, V TEXT);"
                        "CREATE INDEX \"T.NTX_K\" ON T (K COLLATE NOCASE);"
@@ -98,7 +98,7 @@ TEST_F(CompactionTest, CompactsTheFileWhereItLiesKeepingItsRows)
 // when asked, replacing it.
 TEST_F(CompactionTest, CopyReplacesTheTargetOnlyWhenAsked)
 {
-    storage_testing::writeFile(backup, "old backup");
+    testing_support::writeFile(backup, "old backup");
     ASSERT_TRUE(QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
     ASSERT_EQ(
         ::chown(qPrintable(source), testing_support::userId("daemon"), testing_support::groupId("staff")), 0);
@@ -161,7 +161,7 @@ TEST_F(CompactionTest, SourceStaysInUseWhileTheCompactionLives)
         }
     }
     compaction.reset();
-    EXPECT_FALSE(storage_testing::isInUse(source));
+    EXPECT_FALSE(testing_support::isInUse(source));
     Database::open(source).execute(QStringLiteral("INSERT INTO T VALUES ('k', 'v')"));
 }
 
@@ -187,7 +187,7 @@ TEST_F(CompactionTest, MissingOrBrokenSourceFailsLeavingNothing)
     EXPECT_EQ(compactionFailure(folder.file(QStringLiteral("TORBCOM.MDB"))), storage::FileNotFound);
     const QString broken = folder.file(QStringLiteral("TORBPRIX.MDB"));
     const QByteArray text = QByteArray("not a database").repeated(200);
-    storage_testing::writeFile(broken, text);
+    testing_support::writeFile(broken, text);
     EXPECT_EQ(compactionFailure(broken), storage::NotADatabase);
     EXPECT_EQ(fileBytes(broken), text);
     EXPECT_EQ(filesInFolder(), QStringList({"TORBPRIX.MDB", "TORBSTOC.MDB"}));

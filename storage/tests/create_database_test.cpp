@@ -3,29 +3,24 @@
 #include "storage/ErrorNumbers.h"
 
 #include "storage/tests/support/Databases.h"
+#include "tests/support/fixtures/SchemaFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
 using storage::Database;
+using testing_support::schemaText;
 using testing_support::TempFolder;
 
 namespace
 {
 
-QString schemaText(const QString &name)
-{
-    QFile file(qEnvironmentVariable("TORB_SOURCE_DIR") + QStringLiteral("/schema/") + name);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-    return QString::fromUtf8(file.readAll());
-}
-
 TEST(CreateDatabase, ExistingFileIsNeverTakenOver)
 {
     TempFolder folder;
     const QString path = folder.file(QStringLiteral("BDLOC.MDB"));
-    storage_testing::writeFile(path, "keep me");
+    testing_support::writeFile(path, "keep me");
     try {
         storage::createDatabase(folder.file(QStringLiteral("bdloc.mdb")),
                                 QStringLiteral("CREATE TABLE T (A);"));
@@ -33,7 +28,7 @@ TEST(CreateDatabase, ExistingFileIsNeverTakenOver)
     } catch (const platform::Failure &failure) {
         EXPECT_EQ(failure.number(), storage::TargetExists);
     }
-    EXPECT_EQ(storage_testing::fileBytes(path), QByteArray("keep me"));
+    EXPECT_EQ(testing_support::fileBytes(path), QByteArray("keep me"));
 }
 
 TEST(CreateDatabase, FailingSchemaLeavesNoFile)

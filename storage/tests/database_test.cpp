@@ -14,7 +14,7 @@
 
 using storage::Access;
 using storage::Database;
-using storage_testing::makeDatabase;
+using testing_support::makeDatabase;
 using testing_support::TempFolder;
 
 namespace
@@ -47,12 +47,12 @@ TEST(DatabaseOpen, FileThatIsNoDatabaseFails)
 {
     TempFolder folder;
     const QString text = folder.file(QStringLiteral("TEXT.MDB"));
-    storage_testing::writeFile(text, QByteArray("LANGUE=1\r\n").repeated(100));
+    testing_support::writeFile(text, QByteArray("LANGUE=1\r\n").repeated(100));
     const QString empty = folder.file(QStringLiteral("EMPTY.MDB"));
-    storage_testing::writeFile(empty, QByteArray());
+    testing_support::writeFile(empty, QByteArray());
     EXPECT_EQ(failureNumber([&] { Database::open(text); }), storage::NotADatabase);
     EXPECT_EQ(failureNumber([&] { Database::open(empty); }), storage::NotADatabase);
-    EXPECT_EQ(storage_testing::fileBytes(text), QByteArray("LANGUE=1\r\n").repeated(100));
+    EXPECT_EQ(testing_support::fileBytes(text), QByteArray("LANGUE=1\r\n").repeated(100));
     EXPECT_EQ(QFileInfo(empty).size(), 0);
 }
 
@@ -147,7 +147,7 @@ TEST(DatabaseAttach, ReadOnlyAttachRefusesWritesToThatFileOnly)
     TempFolder folder;
     const QString other = makeDatabase(folder, QStringLiteral("BDTRAD.MDB"), people);
     Database(Database::open(other)).execute(QStringLiteral("INSERT INTO PEOPLE (NAME) VALUES ('Zoé')"));
-    const QByteArray before = storage_testing::fileBytes(other);
+    const QByteArray before = testing_support::fileBytes(other);
     Database local = Database::open(makeDatabase(folder, QStringLiteral("BDLOC.MDB"), people));
     local.attach(other, QStringLiteral("TRAD"), Access::ReadOnly);
     EXPECT_NE(
@@ -156,7 +156,7 @@ TEST(DatabaseAttach, ReadOnlyAttachRefusesWritesToThatFileOnly)
     EXPECT_NE(failureNumber([&] { local.execute(QStringLiteral("DELETE FROM TRAD.PEOPLE")); }), 0);
     EXPECT_EQ(local.execute(QStringLiteral("INSERT INTO PEOPLE SELECT * FROM TRAD.PEOPLE")), 1);
     local.detach(QStringLiteral("TRAD"));
-    EXPECT_EQ(storage_testing::fileBytes(other), before);
+    EXPECT_EQ(testing_support::fileBytes(other), before);
 }
 
 TEST(DatabaseOpen, RowsSeeOurCollationBesideSQLitesNocase)

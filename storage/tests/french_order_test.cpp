@@ -63,7 +63,7 @@ TEST(FrenchOrder, AnAccentWrittenApartFromItsLetterIsTheSame)
 TEST(FrenchOrder, SqlFunctionGivesTheKeysOnOurConnections)
 {
     testing_support::TempFolder folder;
-    storage::Database database = storage::Database::open(storage_testing::makeDatabase(
+    storage::Database database = storage::Database::open(testing_support::makeDatabase(
         folder, QStringLiteral("WORDS.MDB"), QStringLiteral("CREATE TABLE WORDS (W TEXT)")));
     const QStringList ordered =
         texts({"", "achats", "Aide devis", "Bons", "cote", "Cote", "coté", "côte", "Devis client", "Échéance",

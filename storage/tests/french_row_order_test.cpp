@@ -12,7 +12,7 @@ namespace
 // Rows of two text fields with Nulls, empty texts, accents, case and ties, many more than one screen.
 storage::Database pairsTable(const testing_support::TempFolder &folder)
 {
-    storage::Database database = storage::Database::open(storage_testing::makeDatabase(
+    storage::Database database = storage::Database::open(testing_support::makeDatabase(
         folder, QStringLiteral("PAIRS.MDB"), QStringLiteral("CREATE TABLE PAIRS (A TEXT, B TEXT)")));
     const char *words[] = {"",         "cote",   "Cote",  "coté", "côte", "Échéance",
                            "echeance", "l'aide", "laide", "Zone", "œuvre"};

@@ -16,7 +16,7 @@ class QueryCursorTest : public ::testing::Test
 {
 protected:
     TempFolder folder;
-    Database database = Database::open(storage_testing::makeDatabase(
+    Database database = Database::open(testing_support::makeDatabase(
         folder, QStringLiteral("BDTRAD.MDB"),
         QStringLiteral("CREATE TABLE TTRAD (T_VALEUR TEXT, T_TRAD1 TEXT);"
                        "INSERT INTO TTRAD VALUES ('Quitter', 'Exit'), ('Annuler', NULL), ('Aide', '');")));

@@ -14,7 +14,7 @@ namespace
 TEST(SeekIgnoringCase, FindsEverySpellingOfAccentedLettersBetweenOtherKeys)
 {
     testing_support::TempFolder folder;
-    storage::Database database = storage::Database::open(storage_testing::makeDatabase(
+    storage::Database database = storage::Database::open(testing_support::makeDatabase(
         folder, QStringLiteral("K.MDB"),
         QStringLiteral("CREATE TABLE K (K TEXT COLLATE NOCASE, N INTEGER);"
                        "CREATE INDEX \"K.PrimaryKey\" ON K (K COLLATE NOCASE, N);"

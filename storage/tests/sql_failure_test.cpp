@@ -13,7 +13,7 @@
 
 using storage::Access;
 using storage::Database;
-using storage_testing::makeDatabase;
+using testing_support::makeDatabase;
 using testing_support::TempFolder;
 
 namespace
@@ -85,7 +85,7 @@ TEST(SqlFailure, EachKindIsToldInFrenchWithItsFileAndSqlitesTextInBrackets)
         QRandomGenerator generator(12);
         for (char &byte : bytes)
             byte = static_cast<char>(generator.bounded(256));
-        storage_testing::writeFile(path, bytes);
+        testing_support::writeFile(path, bytes);
         const QString main = makeDatabase(folder, QStringLiteral("MAIN.MDB"), texts);
         kinds.push_back({"not a database", storage::NotADatabase, "n'est pas une base de données", nullptr,
                          path, [path] { Database::open(path); }});

@@ -9,7 +9,7 @@
 using storage::Database;
 using storage::SeekOperator;
 using storage::TableCursor;
-using storage_testing::makeDatabase;
+using testing_support::makeDatabase;
 using testing_support::TempFolder;
 
 namespace

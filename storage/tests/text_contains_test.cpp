@@ -45,7 +45,7 @@ TEST(ContainsIgnoringCase, FindsThePartWhateverTheCaseAccentedLettersIncluded)
 TEST(ContainsIgnoringCase, IsAFunctionOfOurConnectionsNullForNull)
 {
     testing_support::TempFolder folder;
-    const storage::Database database = storage::Database::open(storage_testing::makeDatabase(
+    const storage::Database database = storage::Database::open(testing_support::makeDatabase(
         folder, QStringLiteral("T.MDB"),
         QStringLiteral("CREATE TABLE T (V TEXT); INSERT INTO T VALUES ('Été'), (NULL), ('hiver');")));
     storage::Rows rows = database.query(

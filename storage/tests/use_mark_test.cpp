@@ -22,16 +22,16 @@ const QString kTable = QStringLiteral("CREATE TABLE T (V TEXT);");
 TEST(UseMark, KnowsWhenAFileIsRenamedOverItsPath)
 {
     TempFolder folder;
-    const QString path = storage_testing::makeDatabase(folder, QStringLiteral("TORBCOM.MDB"), kTable);
-    const QString other = storage_testing::makeDatabase(folder, QStringLiteral("other.tmp"), kTable);
+    const QString path = testing_support::makeDatabase(folder, QStringLiteral("TORBCOM.MDB"), kTable);
+    const QString other = testing_support::makeDatabase(folder, QStringLiteral("other.tmp"), kTable);
     const UseMark mark(path, UseMark::Kind::Shared);
     EXPECT_TRUE(mark.isOn(path));
     ASSERT_TRUE(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0);
     EXPECT_FALSE(mark.isOn(path));
     // The file now at the path is not in use; the one that was keeps its mark.
-    EXPECT_FALSE(storage_testing::isInUse(path));
+    EXPECT_FALSE(testing_support::isInUse(path));
     storage::Database opened = storage::Database::open(path);
-    EXPECT_TRUE(storage_testing::isInUse(path));
+    EXPECT_TRUE(testing_support::isInUse(path));
 }
 
 // A user who may not write the database is told so, with the file's name, and not the system's
@@ -39,7 +39,7 @@ TEST(UseMark, KnowsWhenAFileIsRenamedOverItsPath)
 TEST(UseMark, AnExclusiveMarkOnAFileTheUserMayNotWriteSaysSo)
 {
     TempFolder folder;
-    const QString path = storage_testing::makeDatabase(folder, QStringLiteral("TORBCOM.MDB"), kTable);
+    const QString path = testing_support::makeDatabase(folder, QStringLiteral("TORBCOM.MDB"), kTable);
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                              QFile::ReadOther | QFile::ExeOther);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther);

@@ -18,10 +18,10 @@
 namespace
 {
 
-using storage_testing::fileBytes;
-using storage_testing::writeFile;
+using testing_support::fileBytes;
 using testing_support::groupId;
 using testing_support::userId;
+using testing_support::writeFile;
 
 struct Ownership {
     unsigned owner;

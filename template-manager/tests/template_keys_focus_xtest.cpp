@@ -1,18 +1,19 @@
 #include "template-manager/tests/support/TemplateInstallation.h"
+#include "tests/support/fixtures/Eventually.h"
 #include "tests/support/fixtures/FocusDisplay.h"
-#include "ui/testing/OnDisplay.h"
 #include "ui/tests/QtPrinters.h"
+#include "ui/tests/support/OnDisplay.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 
-using testing_support::eventuallyHandled;
+using testing_support::eventually;
+using testing_support::keyboardIn;
 using testing_support::pressKeys;
-using ui::testing::keyboardIn;
 
-class TemplateKeys : public templates_testing::TemplateInstallation
+class TemplateKeys : public testing_support::TemplateInstallation
 {
 protected:
     TemplateKeys() : window(start())
@@ -33,7 +34,7 @@ TEST_F(TemplateKeys, TabFollowsTheTabOrderAndReachingTheListChoosesNothing)
 {
     ASSERT_TRUE(keyboardIn(*window, "CTX_Nomdot"));
     const QStringList order{"DBL_ListeDot", "CMD_OuvreDot", "DBC_Appli", "CMD_Quitter", "CTX_Nomdot"};
-    EXPECT_EQ(ui::testing::focusWalk(
+    EXPECT_EQ(testing_support::focusWalk(
                   *window, [] { pressKeys({QStringLiteral("Tab")}); }, order.size()),
               order);
     EXPECT_TRUE(nothingChosen());
@@ -52,7 +53,7 @@ TEST_F(TemplateKeys, OpeningWithNothingChosenLeavesTheChoiceToTheUser)
     EXPECT_TRUE(keyboardIn(*window, "DBL_ListeDot"));
     EXPECT_EQ(m_office.created, 0) << "no template opened";
     pressKeys({QStringLiteral("Down")});
-    EXPECT_TRUE(eventuallyHandled([&] { return window->nameBox().text() == "ACRSDT1.DOT"; }));
+    EXPECT_TRUE(eventually([&] { return window->nameBox().text() == "ACRSDT1.DOT"; }));
 }
 
 } // namespace

@@ -82,7 +82,7 @@ private:
     platform::X11WindowActivator m_display;
 };
 
-class TemplateOfficeTest : public templates_testing::TemplateInstallation
+class TemplateOfficeTest : public testing_support::TemplateInstallation
 {
 protected:
     explicit TemplateOfficeTest(WindowManagerKind kind = WindowManagerKind::Openbox)

@@ -12,7 +12,7 @@ namespace
 {
 
 using modarin::FModarin;
-using templates_testing::TemplateInstallation;
+using testing_support::TemplateInstallation;
 
 const QString kEmptyTable = "La table TPATH est vide. Chemins d'accès non définis";
 
@@ -24,7 +24,7 @@ protected:
     // A folder table whose row 2 names the folder given.
     void makeFolderTable(const QString &file, const QString &templates)
     {
-        tools::createSampleDatabase(file, qEnvironmentVariable("TORB_SOURCE_DIR") + "/schema",
+        tools::createSampleDatabase(file, testing_support::schemaFolder(),
                                     {tools::folderTableRows({{2, "MODELES", templates, {}, {}, "M", " "}})});
     }
     void changeFolderTable(const QString &sql)

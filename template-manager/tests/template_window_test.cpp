@@ -13,7 +13,7 @@ namespace
 {
 
 using modarin::FModarin;
-using templates_testing::TemplateInstallation;
+using testing_support::TemplateInstallation;
 
 const QStringList kEveryTemplate{"ACRSDT1.DOT",  "AVOIRS.DOT",  "BLIVRAIS.DOT", "CMDFOU01.DOT",
                                  "D12.DOT",      "FACGEN2.DOT", "FACMAG01.DOT", "FACPROF3.DOT",

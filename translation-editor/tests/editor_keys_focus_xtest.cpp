@@ -1,20 +1,21 @@
+#include "tests/support/fixtures/Eventually.h"
 #include "tests/support/fixtures/FocusDisplay.h"
 #include "translation-editor/TranslationForm.h"
 #include "translation-editor/tests/support/EditorInstallation.h"
 #include "ui/Grid.h"
 #include "ui/ThreeDButton.h"
-#include "ui/testing/OnDisplay.h"
-#include "ui/testing/ScriptedDialogs.h"
 #include "ui/tests/QtPrinters.h"
+#include "ui/tests/support/OnDisplay.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 
-using testing_support::eventuallyHandled;
+using testing_support::eventually;
+using testing_support::keyboardIn;
 using testing_support::pressKeys;
-using ui::testing::keyboardIn;
 
 // The editor on the sample translations in language 1: it opens with the focus in its grid.
 class EditorKeys : public ::testing::Test
@@ -23,7 +24,7 @@ protected:
     EditorKeys()
     {
         {
-            ui::testing::ScriptedDialogs language;
+            testing_support::ScriptedDialogs language;
             language.expectInput(QStringLiteral("1"));
             form.show();
         }
@@ -31,7 +32,7 @@ protected:
     }
     ~EditorKeys() override { form.discard(); }
 
-    editor_testing::EditorInstallation installation{editor_testing::withoutPrograms()};
+    testing_support::EditorInstallation installation{testing_support::withoutPrograms()};
     peluvar::TranslationForm form;
 };
 
@@ -48,7 +49,7 @@ TEST_F(EditorKeys, TabLeavesTheGridAndReachesTheComment)
                             "Cmd_Op_ListeTrad(3)",
                             "Cmd_Quitter",
                             "DBG_TRAD"};
-    EXPECT_EQ(ui::testing::focusWalk(
+    EXPECT_EQ(testing_support::focusWalk(
                   form, [] { pressKeys({QStringLiteral("Tab")}); }, order.size()),
               order);
     pressKeys({QStringLiteral("shift+Tab")});
@@ -59,15 +60,14 @@ TEST_F(EditorKeys, TabLeavesTheGridAndReachesTheComment)
 // button.
 TEST_F(EditorKeys, TheSearchIsAskedByEnterAndGivesTheKeyboardBack)
 {
-    ui::testing::RealBoxes boxes([] {
+    testing_support::RealBoxes boxes([] {
         pressKeys({QStringLiteral("D"), QStringLiteral("e"), QStringLiteral("v"), QStringLiteral("Return")});
     });
     form.get<ui::ThreeDButton>(QStringLiteral("Cmd_Op_ListeTrad"), 1).setFocus();
     ASSERT_TRUE(keyboardIn(form, "Cmd_Op_ListeTrad(1)"));
     pressKeys({QStringLiteral("Return")});
-    ASSERT_TRUE(eventuallyHandled([&] { return boxes.texts() == QStringList{"Argument de recherche : "}; }));
-    EXPECT_TRUE(
-        eventuallyHandled([&] { return form.grid().cellText(1, form.grid().activeRow()) == "Devis"; }));
+    ASSERT_TRUE(eventually([&] { return boxes.texts() == QStringList{"Argument de recherche : "}; }));
+    EXPECT_TRUE(eventually([&] { return form.grid().cellText(1, form.grid().activeRow()) == "Devis"; }));
     EXPECT_TRUE(keyboardIn(form, "Cmd_Op_ListeTrad(1)"));
 }
 

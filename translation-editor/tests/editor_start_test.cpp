@@ -3,8 +3,8 @@
 #include "tests/support/fixtures/SchemaFiles.h"
 #include "tests/support/fixtures/WatchedFifo.h"
 #include "translation-editor/tests/support/EditorInstallation.h"
-#include "ui/testing/AnsweredQtBoxes.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/AnsweredQtBoxes.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -12,8 +12,8 @@
 namespace
 {
 
-using editor_testing::EditorInstallation;
-using ui::testing::ScriptedDialogs;
+using testing_support::EditorInstallation;
+using testing_support::ScriptedDialogs;
 
 const QString PathPrompt = QStringLiteral("Chemin d'accès à la base de traduction :");
 
@@ -29,7 +29,7 @@ protected:
         return peluvar::findTranslationDatabase(m_installation.data(), m_dialogs);
     }
 
-    EditorInstallation m_installation{editor_testing::withoutPrograms()};
+    EditorInstallation m_installation{testing_support::withoutPrograms()};
     ScriptedDialogs m_dialogs;
 };
 
@@ -46,7 +46,7 @@ TEST_F(EditorStartTest, FindsTheDatabaseInTheFolderOfTheFirstTpathRowWithoutAski
 
 TEST(EditorStartOnAPlainTable, TakesTheRowStoredFirstAsTheLauncherDoesWhateverItsKey)
 {
-    tools::SampleOptions options = editor_testing::withoutPrograms();
+    tools::SampleOptions options = testing_support::withoutPrograms();
     options.schemaFolder = testing_support::bareSchemaFolder();
     EditorInstallation installation(options);
     storage::Database folders = storage::Database::open(installation.data() + QStringLiteral("/DBPATH.MDB"));
@@ -85,7 +85,7 @@ TEST_F(EditorStartTest, TheFolderQuestionAndItsAnswerShowTheFolderAsPlainText)
     const testing_support::WatchedFifo fifo;
     const QString folder = QStringLiteral("<b>Dossier</b> <img src=\"%1\">/").arg(fifo.path());
     changeFolderTable(QStringLiteral("UPDATE TPATH SET TPATH_PATH = ? WHERE TPATH_NUM = 1"), {folder});
-    const ui::testing::AnsweredQtBoxes boxes(ui::Answer::Ok);
+    const testing_support::AnsweredQtBoxes boxes(ui::Answer::Ok);
 
     EXPECT_FALSE(peluvar::findTranslationDatabase(m_installation.data(), ui::dialogs()));
     EXPECT_EQ(boxes.shown(),

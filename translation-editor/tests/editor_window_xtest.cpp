@@ -4,10 +4,8 @@
 #include "tests/support/fixtures/Xdotool.h"
 #include "tests/support/fixtures/XvfbServer.h"
 
-#include <QDeadlineTimer>
 #include <QProcess>
 #include <QRect>
-#include <QThread>
 #include <gtest/gtest.h>
 #include <optional>
 // After gtest, whose names the X11 macros would take.
@@ -89,9 +87,9 @@ TEST_P(EditorWindowOnDisplay, OpensCentredOnTheScreen)
         xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
         xdotool({QStringLiteral("type"), QStringLiteral("1")});
         xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-        QDeadlineTimer answered(1000);
-        while (!answered.hasExpired() && !questionGone())
-            QThread::msleep(20);
+        // Typed again when the box has not gone within a second.
+        if (QTest::qWaitFor(questionGone, 1000))
+            break;
     }
 
     const QString window = visibleWindow(editor.processId(), QStringLiteral("Saisie des traductions"));

@@ -4,7 +4,7 @@
 #include "translation-editor/tests/support/EditorInstallation.h"
 #include "ui/Grid.h"
 #include "ui/ThreeDButton.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 #include "ui/tests/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ namespace
 {
 
 // What the launcher shows for the French text at its next start in the language.
-QString launcherTranslation(const editor_testing::EditorInstallation &installation, int language,
+QString launcherTranslation(const testing_support::EditorInstallation &installation, int language,
                             const QString &french)
 {
     services::SharedState etat;
@@ -27,10 +27,10 @@ QString launcherTranslation(const editor_testing::EditorInstallation &installati
 
 TEST(LauncherSeesEditTest, AnEditMadeInTheEditorIsShownByTheLauncherAtItsNextStart)
 {
-    editor_testing::EditorInstallation installation(editor_testing::withoutPrograms());
+    testing_support::EditorInstallation installation(testing_support::withoutPrograms());
     EXPECT_EQ(launcherTranslation(installation, 1, QStringLiteral("l'aide")), QStringLiteral("l'aide"));
     {
-        ui::testing::ScriptedDialogs dialogs;
+        testing_support::ScriptedDialogs dialogs;
         peluvar::TranslationForm form;
         dialogs.expectInput(QStringLiteral("1"));
         form.show();

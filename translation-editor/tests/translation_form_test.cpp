@@ -9,7 +9,7 @@
 #include "ui/Grid.h"
 #include "ui/TextBox.h"
 #include "ui/ThreeDButton.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 #include "ui/tests/QtPrinters.h"
 
 #include <QCoreApplication>
@@ -22,9 +22,9 @@
 namespace
 {
 
-using editor_testing::EditorInstallation;
+using testing_support::EditorInstallation;
+using testing_support::ScriptedDialogs;
 using testing_support::WriteLock;
-using ui::testing::ScriptedDialogs;
 
 const QString LanguagePrompt = QStringLiteral("Choix de la langue (1 ou 2)");
 const QString SelectionPrompt = QStringLiteral("Argument de sélection : ");
@@ -88,7 +88,7 @@ protected:
 
     static tools::SampleOptions options(bool bareTables)
     {
-        tools::SampleOptions options = editor_testing::withoutPrograms();
+        tools::SampleOptions options = testing_support::withoutPrograms();
         if (bareTables)
             options.schemaFolder = testing_support::bareSchemaFolder();
         return options;
@@ -122,7 +122,7 @@ TEST_P(TranslationFormTest, ShowsOnlyTheChosenLanguageBesideTheFrenchTextInTheIn
     EXPECT_EQ(comment(), QStringLiteral("Note sur Devis"));
 
     // The folder table stays open while the program runs.
-    EXPECT_TRUE(storage_testing::isInUse(m_installation.data() + QStringLiteral("/DBPATH.MDB")));
+    EXPECT_TRUE(testing_support::isInUse(m_installation.data() + QStringLiteral("/DBPATH.MDB")));
 }
 
 TEST_P(TranslationFormTest, SelectsTheRowsThatBeginWithTheAnswerWithoutItsOuterBlanks)

@@ -2,7 +2,7 @@
 #include "ui/Program.h"
 #include "ui/QtDialogs.h"
 #include "ui/TitleWidth.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 #include "ui/tests/QtPrinters.h"
 
 #include <QAbstractButton>
@@ -14,9 +14,9 @@
 namespace
 {
 
+using testing_support::ScriptedDialogs;
 using ui::Answer;
 using ui::MessageButtons;
-using ui::testing::ScriptedDialogs;
 
 TEST(ScriptedDialogs, AnswersFromItsQueueAndRecordsWhatWasShown)
 {
@@ -50,7 +50,7 @@ TEST(ScriptedDialogs, AnswersFromItsQueueAndRecordsWhatWasShown)
 
 TEST(ScriptedDialogs, FailsTheTestOnABoxItDidNotExpect)
 {
-    using ui::testing::UnexpectedDialog;
+    using testing_support::UnexpectedDialog;
     EXPECT_NONFATAL_FAILURE(
         {
             ScriptedDialogs scripted;

@@ -1,3 +1,4 @@
+#include "tests/support/fixtures/Eventually.h"
 #include "tests/support/fixtures/FocusDisplay.h"
 #include "ui/CloseKey.h"
 #include "ui/Controls.h"
@@ -6,17 +7,17 @@
 #include "ui/Form.h"
 #include "ui/Grid.h"
 #include "ui/ListBox.h"
-#include "ui/testing/OnDisplay.h"
-#include "ui/tests/WordTable.h"
+#include "ui/tests/support/OnDisplay.h"
+#include "ui/tests/support/WordTable.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 
-using testing_support::eventuallyHandled;
+using testing_support::eventually;
+using testing_support::keyboardIn;
 using testing_support::pressKeys;
-using ui::testing::keyboardIn;
 
 // A window with the kinds of controls the keyboard has to pass through: a grid over the word
 // table, a multi-line text box, buttons (a 3-D sample out of the tab order), a list and a box
@@ -69,7 +70,7 @@ protected:
         ASSERT_TRUE(keyboardIn(form, control.name()));
     }
 
-    ui_testing_tables::WordTable table;
+    testing_support::WordTable table;
     ui::DataSource source;
     ui::Form form{QStringLiteral("FCLAVIER")};
     ui::Grid &grid;
@@ -115,7 +116,7 @@ TEST_F(FormKeys, EnterAndSpaceClickTheFocusedButton)
             clicks.clear();
             focusOn(*button);
             pressKeys({QString::fromLatin1(key)});
-            EXPECT_TRUE(eventuallyHandled([&] { return clicks == QStringList{button->name()}; }))
+            EXPECT_TRUE(eventually([&] { return clicks == QStringList{button->name()}; }))
                 << clicks.join(' ').toStdString();
         }
     }
@@ -133,7 +134,7 @@ TEST_F(FormKeys, TheFocusAloneChoosesNoListEntry)
     EXPECT_EQ(list.listIndex(), -1);
     EXPECT_TRUE(clicks.isEmpty());
     pressKeys({QStringLiteral("Down")});
-    EXPECT_TRUE(eventuallyHandled([&] { return clicks == QStringList{QStringLiteral("LST_WORDS pomme")}; }))
+    EXPECT_TRUE(eventually([&] { return clicks == QStringList{QStringLiteral("LST_WORDS pomme")}; }))
         << clicks.join(' ').toStdString();
 }
 
@@ -141,17 +142,17 @@ TEST_F(FormKeys, TheFocusAloneChoosesNoListEntry)
 // it again checks again, and Alt+letter reaches the window's buttons.
 TEST_F(FormKeys, AfterAMessageBoxTheWindowHasTheKeyboardBack)
 {
-    ui::testing::RealBoxes boxes([] { pressKeys({QStringLiteral("Return")}); });
+    testing_support::RealBoxes boxes([] { pressKeys({QStringLiteral("Return")}); });
     checked.setText(QStringLiteral("x"));
     focusOn(checked);
     for (int left = 1; left <= 2; ++left) {
         SCOPED_TRACE(left);
         pressKeys({QStringLiteral("Tab")});
-        EXPECT_TRUE(eventuallyHandled([&] { return boxes.texts().size() == left; }));
+        EXPECT_TRUE(eventually([&] { return boxes.texts().size() == left; }));
         EXPECT_TRUE(keyboardIn(form, "CTX_CHECK"));
     }
     pressKeys({QStringLiteral("ctrl+a"), QStringLiteral("R"), QStringLiteral("alt+v")});
-    EXPECT_TRUE(eventuallyHandled([&] { return clicks == QStringList{QStringLiteral("CMD_OK")}; }))
+    EXPECT_TRUE(eventually([&] { return clicks == QStringList{QStringLiteral("CMD_OK")}; }))
         << clicks.join(' ').toStdString();
     EXPECT_EQ(checked.text(), QStringLiteral("R"));
     EXPECT_EQ(boxes.texts().size(), 2);
@@ -169,10 +170,10 @@ TEST_F(FormKeys, AltF4AsksTheActiveWindowToCloseOnce)
     };
     focusOn(notes);
     pressKeys({QStringLiteral("alt+F4")});
-    EXPECT_TRUE(eventuallyHandled([&] { return requests > 0; })) << "the unload event runs";
+    EXPECT_TRUE(eventually([&] { return requests > 0; })) << "the unload event runs";
     // Typed after Alt+F4: once it is in the box, a second request would have come before it.
     pressKeys({QStringLiteral("x")});
-    EXPECT_TRUE(eventuallyHandled([&] { return notes.text() == QLatin1String("x"); }));
+    EXPECT_TRUE(eventually([&] { return notes.text() == QLatin1String("x"); }));
     EXPECT_EQ(requests, 1);
     EXPECT_TRUE(form.isShown()) << "the unload event kept the window";
 }

@@ -2,7 +2,7 @@
 #include "ui/Controls.h"
 #include "ui/Form.h"
 #include "ui/Program.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 #include "ui/tests/QtPrinters.h"
 
 #include <QTimer>
@@ -14,7 +14,7 @@
 namespace
 {
 
-using ui::testing::ScriptedDialogs;
+using testing_support::ScriptedDialogs;
 
 class Program : public ::testing::Test
 {

@@ -3,7 +3,7 @@
 #include "compaction/cycle/CompactionTexts.h"
 #include "compaction/cycle/DiskCompactionSteps.h"
 #include "compaction/cycle/FindDatabases.h"
-#include "compaction/cycle/testing/CompactionFiles.h"
+#include "compaction/cycle/tests/support/CompactionFiles.h"
 #include "storage/Database.h"
 #include "tests/support/fixtures/TempFolder.h"
 
@@ -14,9 +14,9 @@
 #include <gtest/gtest.h>
 
 using namespace compaction;
-using compaction::testing::makeDatabase;
-using compaction::testing::makeTextFile;
-using compaction::testing::readMarker;
+using testing_support::makeDatabase;
+using testing_support::makeTextFile;
+using testing_support::readMarker;
 using testing_support::TempFolder;
 
 namespace

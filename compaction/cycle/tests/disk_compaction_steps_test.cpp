@@ -1,6 +1,6 @@
 #include "compaction/cycle/DiskCompactionSteps.h"
 
-#include "compaction/cycle/testing/CompactionFiles.h"
+#include "compaction/cycle/tests/support/CompactionFiles.h"
 #include "platform/Failure.h"
 #include "storage/ErrorNumbers.h"
 #include "tests/support/fixtures/TempFolder.h"
@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 using compaction::DiskCompactionSteps;
-using compaction::testing::makeDatabase;
-using compaction::testing::readMarker;
+using testing_support::makeDatabase;
+using testing_support::readMarker;
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "compaction/cycle/FindDatabases.h"
 
-#include "compaction/cycle/testing/CompactionFiles.h"
+#include "compaction/cycle/tests/support/CompactionFiles.h"
 #include "platform/Failure.h"
 #include "tests/support/fixtures/TempFolder.h"
 
@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace compaction;
-using compaction::testing::makeTextFile;
+using testing_support::makeTextFile;
 using testing_support::TempFolder;
 
 namespace

@@ -1,4 +1,4 @@
-#include "compaction/cycle/testing/CompactionFiles.h"
+#include "compaction/cycle/tests/support/CompactionFiles.h"
 #include "tests/support/fixtures/TempFolder.h"
 
 #include <QDir>
@@ -6,9 +6,9 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
-using compaction::testing::integrityCheck;
-using compaction::testing::makeDatabase;
-using compaction::testing::rowsDigest;
+using testing_support::integrityCheck;
+using testing_support::makeDatabase;
+using testing_support::rowsDigest;
 using testing_support::TempFolder;
 
 namespace

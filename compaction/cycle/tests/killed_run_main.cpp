@@ -8,7 +8,7 @@
 #include "compaction/cycle/CompactionRun.h"
 #include "compaction/cycle/DiskCompactionSteps.h"
 #include "compaction/cycle/FindDatabases.h"
-#include "compaction/cycle/testing/LogOnlyCaller.h"
+#include "compaction/cycle/tests/support/LogOnlyCaller.h"
 #include "tests/support/fixtures/KilledAtMoment.h"
 
 #include <QApplication>
@@ -49,7 +49,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
     KillingSteps steps;
-    testing::LogOnlyCaller caller;
+    testing_support::LogOnlyCaller caller;
     const Outcome outcome =
         runCompaction(findDatabases(folder, Selection::ModuleDatabases).sources, caller, steps);
     std::printf("moments %d\n", testing_support::momentsCounted());

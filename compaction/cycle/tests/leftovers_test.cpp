@@ -1,7 +1,7 @@
 #include "compaction/cycle/CompactionRun.h"
 #include "compaction/cycle/DiskCompactionSteps.h"
 #include "compaction/cycle/FindDatabases.h"
-#include "compaction/cycle/testing/CompactionFiles.h"
+#include "compaction/cycle/tests/support/CompactionFiles.h"
 #include "tests/support/fixtures/TempFolder.h"
 
 #include <QDir>
@@ -10,9 +10,9 @@
 #include <unistd.h>
 
 using namespace compaction;
-using compaction::testing::makeDatabase;
-using compaction::testing::makeTextFile;
-using compaction::testing::readMarker;
+using testing_support::makeDatabase;
+using testing_support::makeTextFile;
+using testing_support::readMarker;
 
 namespace
 {

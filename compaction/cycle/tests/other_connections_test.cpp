@@ -1,8 +1,8 @@
 #include "compaction/cycle/CompactionRun.h"
 #include "compaction/cycle/DiskCompactionSteps.h"
 #include "compaction/cycle/FindDatabases.h"
-#include "compaction/cycle/testing/CompactionFiles.h"
-#include "compaction/cycle/testing/LogOnlyCaller.h"
+#include "compaction/cycle/tests/support/CompactionFiles.h"
+#include "compaction/cycle/tests/support/LogOnlyCaller.h"
 #include "storage/Database.h"
 #include "tests/support/fixtures/TempFolder.h"
 
@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 using namespace compaction;
-using compaction::testing::integrityCheck;
-using compaction::testing::makeDatabase;
+using testing_support::integrityCheck;
+using testing_support::makeDatabase;
 
 namespace
 {
@@ -65,7 +65,7 @@ protected:
 
     Outcome runModules()
     {
-        compaction::testing::LogOnlyCaller caller;
+        testing_support::LogOnlyCaller caller;
         DiskCompactionSteps steps;
         return runCompaction(findDatabases(m_temp.path() + "/", Selection::ModuleDatabases).sources, caller,
                              steps);

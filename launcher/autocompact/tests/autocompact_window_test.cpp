@@ -1,8 +1,8 @@
 #include "launcher/autocompact/FAUTOPressolite.h"
 
-#include "compaction/cycle/testing/CompactionFiles.h"
+#include "compaction/cycle/tests/support/CompactionFiles.h"
 #include "tests/support/fixtures/TempFolder.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 using autocompact::FAUTOPressolite;
-using compaction::testing::makeDatabase;
-using compaction::testing::makeTextFile;
-using compaction::testing::readMarker;
+using testing_support::makeDatabase;
+using testing_support::makeTextFile;
+using testing_support::readMarker;
 using testing_support::TempFolder;
 
 namespace
@@ -47,7 +47,7 @@ protected:
     }
 
     TempFolder m_temp;
-    ui::testing::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
     services::SharedState state;
     QString folderShown;
     QString finalStatus;

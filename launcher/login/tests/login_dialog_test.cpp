@@ -5,13 +5,13 @@
 #include "storage/CreateDatabase.h"
 #include "tests/support/fixtures/TempFolder.h"
 #include "ui/MenuEntry.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
-using login_testing::ModuleDatabase;
+using testing_support::ModuleDatabase;
 using ui::Answer;
 
 namespace
@@ -93,7 +93,7 @@ protected:
     ModuleDatabase module{folder.file(QStringLiteral("TORBSTOC.MDB"))};
     services::SharedState etat;
     services::Traduction traduction{etat, [] { return std::make_unique<SameText>(); }};
-    ui::testing::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
     HostForm host{QStringLiteral("FHOTE")};
     login::F_MDP login{etat, traduction};
 };
@@ -306,7 +306,7 @@ protected:
     {
         LoginDialog::SetUp();
         const QString bdtrad = folder.file(QStringLiteral("BDTRAD.MDB"));
-        storage::createDatabase(bdtrad, login_testing::schemaText(QStringLiteral("BDTRAD.sql")));
+        storage::createDatabase(bdtrad, testing_support::schemaText(QStringLiteral("BDTRAD.sql")));
         storage::Database trad = storage::Database::open(bdtrad);
         for (const auto &[francais, anglais] : std::initializer_list<std::pair<const char *, const char *>>{
                  {"Profil utilisateur", "User profile"},
@@ -318,7 +318,7 @@ protected:
             trad.execute(QStringLiteral("INSERT INTO TTRAD (T_VALEUR, T_TRAD1) VALUES (?, ?)"),
                          {QString::fromUtf8(francais), QString::fromUtf8(anglais)});
         storage::createDatabase(folder.file(QStringLiteral("BDLOC.MDB")),
-                                login_testing::schemaText(QStringLiteral("BDLOC.sql")));
+                                testing_support::schemaText(QStringLiteral("BDLOC.sql")));
         platform::setCurrentDirectory(folder.path());
         etat.Chemin_BaseTrad = folder.path() + u'/';
         etat.Nom_BaseTrad = QStringLiteral("BDTRAD.MDB");

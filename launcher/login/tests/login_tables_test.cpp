@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-using login_testing::ModuleDatabase;
+using testing_support::ModuleDatabase;
 
 namespace
 {

@@ -1,21 +1,21 @@
 #include "launcher/menu/ExitRules.h"
 #include "launcher/menu/Menuprod.h"
+#include "launcher/menu/tests/support/MenuDoubles.h"
 #include "platform/Files.h"
 #include "storage/CreateDatabase.h"
-#include "support/MenuDoubles.h"
 #include "tests/support/fixtures/SchemaFiles.h"
 #include "tests/support/fixtures/TempFolder.h"
 #include "tests/support/fixtures/WatchedFifo.h"
-#include "ui/testing/AnsweredQtBoxes.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/AnsweredQtBoxes.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
 using namespace menu;
-using menu::testing::CurrentDirectoryGuard;
-using menu::testing::MenuDoubles;
+using testing_support::CurrentDirectoryGuard;
+using testing_support::MenuDoubles;
 
 namespace
 {
@@ -56,7 +56,7 @@ protected:
 
     CurrentDirectoryGuard directory;
     testing_support::TempFolder root;
-    ui::testing::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
     MenuDoubles doubles;
 };
 
@@ -93,7 +93,7 @@ TEST_F(LauncherExit, TheTranslatedConfirmationShowsAsPlainText)
     state().Num_Langue = 1;
     doubles.traduction.Init_Traduction();
     {
-        const ui::testing::AnsweredQtBoxes boxes(ui::Answer::No);
+        const testing_support::AnsweredQtBoxes boxes(ui::Answer::No);
         EXPECT_TRUE(unload());
         EXPECT_EQ(boxes.shown(), QStringList{translated});
     }

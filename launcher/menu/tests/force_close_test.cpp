@@ -1,17 +1,17 @@
 #include "launcher/menu/ForceClose.h"
 #include "launcher/menu/Menuprod.h"
 #include "launcher/menu/WindowSearch.h"
-#include "support/MenuDoubles.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "launcher/menu/tests/support/MenuDoubles.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
 using namespace menu;
-using menu::testing::MenuDoubles;
-using menu::testing::ScriptedWindows;
 using platform::TopLevelWindow;
+using testing_support::MenuDoubles;
+using testing_support::ScriptedDialogs;
+using testing_support::ScriptedWindows;
 using ui::Answer;
-using ui::testing::ScriptedDialogs;
 
 namespace
 {

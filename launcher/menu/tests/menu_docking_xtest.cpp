@@ -1,10 +1,10 @@
+#include "tests/support/fixtures/Eventually.h"
 #include "tests/support/fixtures/TempInstallation.h"
 #include "tests/support/fixtures/WindowManager.h"
 #include "tests/support/fixtures/XvfbServer.h"
 #include "ui/Twips.h"
 
 #include <QProcess>
-#include <QThread>
 #include <gtest/gtest.h>
 #include <optional>
 // After gtest, whose names the X11 macros would take.
@@ -77,14 +77,12 @@ TEST(MenuDockingOnDisplay, DocksWithTheFrameOfTheWindowManager)
     const int screenWidth = 1280;
     const int dockedHeight = ui::twipsToPixels(ui::pixelsToTwips(1024, 96) - 500, 96);
     std::optional<QRect> frame;
-    for (int i = 0; i < 400; ++i) {
+    (void)testing_support::eventually([&] {
         manager.expectRunning(); // a manager that died frames nothing: say why at once
         frame = frameOf(display, launcher.processId());
-        if (frame && frame->right() + 1 == screenWidth && frame->top() == 0 &&
-            std::abs(frame->height() - dockedHeight) <= 1)
-            break;
-        QThread::msleep(50);
-    }
+        return frame && frame->right() + 1 == screenWidth && frame->top() == 0 &&
+               std::abs(frame->height() - dockedHeight) <= 1;
+    });
     ASSERT_TRUE(frame) << "the launcher's window is framed";
     EXPECT_EQ(frame->right() + 1, screenWidth);
     EXPECT_EQ(frame->top(), 0);

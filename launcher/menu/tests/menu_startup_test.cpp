@@ -1,12 +1,12 @@
 #include "launcher/menu/MenuDesign.h"
 #include "launcher/menu/Menuprod.h"
+#include "launcher/menu/tests/support/MenuDoubles.h"
 #include "platform/Files.h"
 #include "storage/Database.h"
-#include "support/MenuDoubles.h"
 #include "tests/support/fixtures/SchemaFiles.h"
 #include "tests/support/fixtures/TempInstallation.h"
 #include "ui/Program.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 using namespace menu;
-using menu::testing::CurrentDirectoryGuard;
-using menu::testing::MenuDoubles;
+using testing_support::CurrentDirectoryGuard;
+using testing_support::MenuDoubles;
 using testing_support::TempInstallation;
 
 namespace
@@ -64,7 +64,7 @@ protected:
 
     CurrentDirectoryGuard directory;
     TempInstallation installation;
-    ui::testing::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
     std::unique_ptr<MenuDoubles> doubles;
     std::unique_ptr<Menuprod> menuprod;
 };

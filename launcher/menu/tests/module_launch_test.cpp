@@ -1,16 +1,16 @@
 #include "launcher/menu/Menuprod.h"
 #include "launcher/menu/ModuleLauncher.h"
+#include "launcher/menu/tests/support/MenuDoubles.h"
 #include "platform/Files.h"
-#include "support/MenuDoubles.h"
 #include "tests/support/fixtures/TempInstallation.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
 
 using namespace menu;
-using menu::testing::CurrentDirectoryGuard;
-using menu::testing::MenuDoubles;
+using testing_support::CurrentDirectoryGuard;
+using testing_support::MenuDoubles;
 using testing_support::TempInstallation;
 
 namespace
@@ -35,12 +35,12 @@ protected:
     }
 
     services::SharedState &state() { return doubles.state; }
-    const ModuleRow &row(const char *button) { return menu::testing::moduleRow(button); }
+    const ModuleRow &row(const char *button) { return testing_support::moduleRow(button); }
     void click(const char *button) { launchModule(doubles.context, row(button)); }
 
     CurrentDirectoryGuard directory;
     TempInstallation installation;
-    ui::testing::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
     MenuDoubles doubles;
 };
 

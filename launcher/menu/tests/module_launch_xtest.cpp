@@ -2,19 +2,18 @@
 #include "launcher/menu/ForceClose.h"
 #include "launcher/menu/ModuleLauncher.h"
 #include "launcher/menu/WindowSearch.h"
+#include "launcher/menu/tests/support/MenuDoubles.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Processes.h"
 #include "platform/WindowActivationX11.h"
 #include "platform/WindowListX11.h"
-#include "support/MenuDoubles.h"
 #include "tests/support/fixtures/Eventually.h"
 #include "tests/support/fixtures/TempInstallation.h"
 #include "tests/support/fixtures/WindowManager.h"
 #include "tests/support/fixtures/XvfbServer.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
-#include <QCoreApplication>
 #include <QProcess>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -23,7 +22,7 @@
 #include <X11/Xatom.h>
 
 using namespace menu;
-using menu::testing::CurrentDirectoryGuard;
+using testing_support::CurrentDirectoryGuard;
 
 namespace
 {
@@ -84,7 +83,7 @@ protected:
         qputenv("QT_QPA_PLATFORM", formerPlatform);
     }
 
-    void click(const char *button) { launchModule(context, menu::testing::moduleRow(button)); }
+    void click(const char *button) { launchModule(context, testing_support::moduleRow(button)); }
 
     // Whether the window of the module with this title word is shown in front of the other's.
     bool inFrontOf(const QString &front, const QString &behind)
@@ -147,15 +146,15 @@ protected:
     testing_support::XvfbServer server;
     QByteArray formerPlatform;
     testing_support::WindowManager manager;
-    ui::testing::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
     services::SharedState state;
     services::Traduction traduction{state};
     CountingStarter starter;
     platform::X11WindowActivator activator;
     platform::X11WindowList windows;
-    menu::testing::RecordingKeys keys;
-    menu::testing::RecordingShell shell;
-    menu::testing::FixedClock clock;
+    testing_support::RecordingKeys keys;
+    testing_support::RecordingShell shell;
+    testing_support::FixedClock clock;
     MenuContext context;
 };
 
@@ -238,10 +237,7 @@ TEST_P(ModuleLaunchOnDisplay, AStartedModuleTakesTheFocus)
     const qint64 module = state.Tab_Taches[6];
     ASSERT_GT(module, 0);
     // The launcher learns of the new window in its event loop.
-    EXPECT_TRUE(eventually([&] {
-        QCoreApplication::processEvents();
-        return focusedProcess() == module;
-    })) << windowsSeen();
+    EXPECT_TRUE(eventually([&] { return focusedProcess() == module; })) << windowsSeen();
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, ModuleLaunchOnDisplay,

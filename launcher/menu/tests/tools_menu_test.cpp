@@ -1,17 +1,17 @@
 #include "launcher/menu/Menuprod.h"
 #include "launcher/menu/UpdatePage.h"
+#include "launcher/menu/tests/support/MenuDoubles.h"
 #include "platform/CaseResolution.h"
 #include "platform/Files.h"
 #include "platform/ShellXdg.h"
-#include "support/MenuDoubles.h"
 #include "tests/support/fixtures/TempInstallation.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
 using namespace menu;
-using menu::testing::CurrentDirectoryGuard;
-using menu::testing::MenuDoubles;
+using testing_support::CurrentDirectoryGuard;
+using testing_support::MenuDoubles;
 using testing_support::TempInstallation;
 using ui::Answer;
 
@@ -35,12 +35,12 @@ protected:
     services::SharedState &state() { return doubles.state; }
     MenuForm &form() { return menuprod->form(); }
     void choose(const char *entry) { form().menuEntry(QString::fromUtf8(entry)).click(); }
-    const std::vector<menu::testing::RecordingStarter::Start> &starts() { return doubles.starter.starts(); }
+    const std::vector<testing_support::RecordingStarter::Start> &starts() { return doubles.starter.starts(); }
     QString dataFolder() const { return installation.data() + QLatin1Char('/'); }
 
     CurrentDirectoryGuard directory;
     TempInstallation installation;
-    ui::testing::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
     MenuDoubles doubles;
     std::unique_ptr<Menuprod> menuprod;
 };

@@ -1,10 +1,10 @@
 #include "launcher/services/ActiveAppli.h"
 #include "platform/WindowActivationX11.h"
+#include "tests/support/fixtures/Eventually.h"
 #include "tests/support/fixtures/TempInstallation.h"
 #include "tests/support/fixtures/XvfbServer.h"
 
 #include <QProcess>
-#include <QThread>
 #include <gtest/gtest.h>
 
 using services::Active_Appli;
@@ -13,10 +13,6 @@ namespace
 {
 
 constexpr int PurchasingSlot = 5;
-
-// Bound on the stand-in's start-up until its window is mapped; it normally takes a fraction of it.
-constexpr int WindowWaitSteps = 300;
-constexpr int WindowWaitStepMs = 50;
 
 // The module stand-ins are all the test needs of an installation.
 tools::SampleOptions withoutPrograms()
@@ -47,12 +43,7 @@ protected:
     // The module's window is up once the platform can activate it.
     bool moduleWindowShown()
     {
-        for (int step = 0; step < WindowWaitSteps; ++step) {
-            if (activator.activate(module.processId()))
-                return true;
-            QThread::msleep(WindowWaitStepMs);
-        }
-        return false;
+        return testing_support::eventually([this] { return activator.activate(module.processId()); });
     }
 
     testing_support::XvfbServer server;

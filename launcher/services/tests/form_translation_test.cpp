@@ -10,12 +10,12 @@
 #include "ui/MenuEntry.h"
 #include "ui/TextBox.h"
 #include "ui/ThreeDButton.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
 using services::Traduction;
-using services_testing::ServicesFixture;
+using testing_support::ServicesFixture;
 
 namespace
 {
@@ -85,7 +85,7 @@ protected:
     }
 
     ServicesFixture fixture;
-    ui::testing::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
 };
 
 TEST_F(FormTranslation, TranslatesEachKindOfControlByItsRule)

@@ -2,7 +2,7 @@
 #include "launcher/services/UrlVoskerand.h"
 #include "launcher/services/tests/support/ServicesFixture.h"
 #include "tests/support/fixtures/SmallFileSystem.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,7 +14,7 @@
 #include <sys/sysmacros.h>
 
 using services::Couleur;
-using services_testing::ServicesFixture;
+using testing_support::ServicesFixture;
 
 class StartupFiles : public testing::Test
 {
@@ -29,7 +29,7 @@ protected:
     QString menuConfig() const { return fixture.data() + QStringLiteral("/menuconfig.ini"); }
 
     ServicesFixture fixture;
-    ui::testing::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
 };
 
 TEST_F(StartupFiles, MissingMenuConfigIsCreatedWithTheDefaults)
@@ -91,7 +91,7 @@ TEST_F(StartupFiles, MenuConfigThatIsNoRegularFileIsReportedAndLeftAlone)
         const QString path = place.data() + QStringLiteral("/menuconfig.ini");
         const QString elsewhere = place.root() + QStringLiteral("/other");
         c.make(path, elsewhere);
-        ui::testing::ScriptedDialogs boxes;
+        testing_support::ScriptedDialogs boxes;
         boxes.expectMessage(ui::Answer::Ok, QStringLiteral("Procedure Init_Params_Menu (1) : Impossible "
                                                            "d'enregistrer %1 : ")
                                                     .arg(path) +

@@ -4,7 +4,7 @@
 #include "launcher/services/tests/support/ServicesFixture.h"
 #include "platform/Failure.h"
 #include "tests/support/fixtures/HeldCompaction.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <fcntl.h>
 #include <functional>
@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 
 using services::Traduction;
-using services_testing::ServicesFixture;
+using testing_support::ServicesFixture;
 
 namespace
 {
@@ -28,7 +28,7 @@ class TranslationLoading : public testing::TestWithParam<bool>
 protected:
     ServicesFixture fixture{GetParam() ? testing_support::bareSchemaFolder()
                                        : testing_support::schemaFolder()};
-    ui::testing::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
     Traduction traduction{fixture.etat};
 };
 
@@ -57,7 +57,7 @@ TEST(TranslationLoadingChecks, MissingDatabaseEndsTheLauncherAfterItsMessage)
         if (c.bdloc)
             folders.createBdloc();
         folders.etat.Num_Langue = 1;
-        ui::testing::ScriptedDialogs scripted;
+        testing_support::ScriptedDialogs scripted;
         scripted.expectMessage(ui::Answer::Ok, c.message);
         Traduction loading(folders.etat);
         EXPECT_THROW(loading.Init_Traduction(), services::LauncherEnd) << c.message.toStdString();
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, TranslationLoading, testing::Values(false, true
 // An installation whose launcher has started once in language 1.
 struct CopiedOnce {
     ServicesFixture fixture;
-    ui::testing::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
 
     CopiedOnce()
     {

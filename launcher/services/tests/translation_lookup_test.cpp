@@ -1,12 +1,12 @@
 #include "launcher/services/Traduction.h"
 #include "launcher/services/tests/support/ServicesFixture.h"
 #include "platform/Failure.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
 using services::Traduction;
-using services_testing::ServicesFixture;
+using testing_support::ServicesFixture;
 
 namespace
 {
@@ -50,7 +50,7 @@ protected:
     }
 
     ServicesFixture fixture;
-    ui::testing::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
     Traduction traduction{fixture.etat};
 };
 

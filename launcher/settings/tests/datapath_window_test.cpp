@@ -7,7 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using settings_testing::DataPathFixture;
+using testing_support::DataPathFixture;
 using ui::Answer;
 
 namespace

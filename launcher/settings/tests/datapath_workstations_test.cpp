@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-using settings_testing::DataPathFixture;
+using testing_support::DataPathFixture;
 using testing_support::sqlite3Command;
 using testing_support::WriteLock;
 using ui::Answer;

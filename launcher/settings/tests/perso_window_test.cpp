@@ -5,7 +5,7 @@
 #include "tests/support/fixtures/TempFolder.h"
 #include "ui/ColourDialog.h"
 #include "ui/Label.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -123,7 +123,7 @@ protected:
     services::Traduction traduction{state};
     NoKeys keys;
     MenuStandIn menu;
-    ui::testing::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
     ScriptedColours colours;
     settings::FPERSO window{settings::SettingsContext{state, traduction, keys, menu}};
 };

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-using settings_testing::DataPathFixture;
+using testing_support::DataPathFixture;
 using ui::Answer;
 
 namespace

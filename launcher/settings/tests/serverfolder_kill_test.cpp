@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-using settings_testing::DataPathFixture;
+using testing_support::DataPathFixture;
 
 namespace
 {

@@ -1,10 +1,11 @@
 #include "launcher/settings/FPERSO.h"
 #include "launcher/settings/tests/support/DataPathFixture.h"
 #include "platform/KeySenderX11.h"
+#include "tests/support/fixtures/Eventually.h"
 #include "tests/support/fixtures/FocusDisplay.h"
 #include "tests/support/fixtures/TempFolder.h"
-#include "ui/testing/OnDisplay.h"
 #include "ui/tests/QtPrinters.h"
+#include "ui/tests/support/OnDisplay.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,10 +14,10 @@
 namespace
 {
 
-using testing_support::eventuallyHandled;
+using testing_support::eventually;
+using testing_support::focusWalk;
+using testing_support::keyboardIn;
 using testing_support::pressKeys;
-using ui::testing::focusWalk;
-using ui::testing::keyboardIn;
 
 QStringList reversed(QStringList names)
 {
@@ -69,13 +70,13 @@ TEST_F(PersoKeys, TabFollowsTheWindowsTabOrderAndPassesTheSampleBy)
 // it, Enter clicks, and the box after the save gives the keyboard back to the text box.
 TEST_F(PersoKeys, TheIniTextIsEditedAndSavedByTheKeyboard)
 {
-    ui::testing::RealBoxes boxes([] { pressKeys({QStringLiteral("Return")}); });
+    testing_support::RealBoxes boxes([] { pressKeys({QStringLiteral("Return")}); });
     ASSERT_TRUE(onItsFirstControl());
     window.form().button(QStringLiteral("CMD_MajIni")).setFocus();
     pressKeys({QStringLiteral("Return"), QStringLiteral("L"), QStringLiteral("A"), QStringLiteral("Tab")});
     EXPECT_TRUE(keyboardIn(window.form(), "CMD_Enreg"));
     pressKeys({QStringLiteral("Tab"), QStringLiteral("Return")});
-    ASSERT_TRUE(eventuallyHandled([&] { return boxes.texts().size() == 1; }));
+    ASSERT_TRUE(eventually([&] { return boxes.texts().size() == 1; }));
     EXPECT_TRUE(keyboardIn(window.form(), "CTX_FICINI"));
     QFile ini(data + QStringLiteral("torbprod.ini"));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
@@ -87,7 +88,7 @@ TEST_F(PersoKeys, ReopenedItStartsAgainOnItsFirstControl)
     ASSERT_TRUE(onItsFirstControl());
     window.form().button(QStringLiteral("Cmd_Fermer")).setFocus();
     pressKeys({QStringLiteral("Return")});
-    ASSERT_TRUE(eventuallyHandled([this] { return !window.form().isLoaded(); })) << "Enter closes it";
+    ASSERT_TRUE(eventually([this] { return !window.form().isLoaded(); })) << "Enter closes it";
     window.form().show();
     ASSERT_TRUE(testing_support::activeUnderPointer(window.form().window()));
     EXPECT_TRUE(onItsFirstControl());
@@ -108,7 +109,7 @@ protected:
     settings::DataPathForm &form() { return fixture.window(); }
 
     platform::X11KeySender keys;
-    settings_testing::DataPathFixture fixture{testing_support::schemaFolder(), &keys};
+    testing_support::DataPathFixture fixture{testing_support::schemaFolder(), &keys};
 };
 
 TEST_F(DataPathKeys, TabLeavesTheGridAndReachesEveryControl)
@@ -137,7 +138,7 @@ TEST_F(DataPathKeys, EnterInTheEnvironmentBoxStillMovesToTheNextControl)
 // The same wrong text is refused each time the box is left, and the focus goes back into it.
 TEST_F(DataPathKeys, AWrongEnvironmentIsRefusedEachTimeTheBoxIsLeft)
 {
-    ui::testing::RealBoxes boxes([] { pressKeys({QStringLiteral("Return")}); });
+    testing_support::RealBoxes boxes([] { pressKeys({QStringLiteral("Return")}); });
     ASSERT_TRUE(keyboardIn(form(), "DBG_APPLI"));
     form().CTX_Status().setFocus();
     ASSERT_TRUE(keyboardIn(form(), "CTX_Status"));
@@ -145,7 +146,7 @@ TEST_F(DataPathKeys, AWrongEnvironmentIsRefusedEachTimeTheBoxIsLeft)
     for (int left = 1; left <= 2; ++left) {
         SCOPED_TRACE(left);
         pressKeys({QStringLiteral("Tab")});
-        EXPECT_TRUE(eventuallyHandled([&] { return boxes.texts().size() == left; }));
+        EXPECT_TRUE(eventually([&] { return boxes.texts().size() == left; }));
         EXPECT_TRUE(keyboardIn(form(), "CTX_Status"));
     }
     EXPECT_TRUE(boxes.texts().last().startsWith(QStringLiteral("Type d'environnement erroné :")));

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
-namespace platform::testing
+namespace testing_support
 {
 
 TemporaryFolder::TemporaryFolder()
@@ -39,4 +39,4 @@ QString TemporaryFolder::makeFolder(const QString &relative) const
     return folder;
 }
 
-} // namespace platform::testing
+} // namespace testing_support

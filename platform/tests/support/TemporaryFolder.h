@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace platform::testing
+namespace testing_support
 {
 
 // The shared temporary folder, with files made in it and the current directory it found restored.
@@ -27,4 +27,4 @@ private:
     QByteArray m_previousDirectory;
 };
 
-} // namespace platform::testing
+} // namespace testing_support

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QString>
 
-namespace storage_testing
+namespace testing_support
 {
 
 // A database file made in the folder from the statements given; gives its path.
@@ -32,4 +32,4 @@ inline void writeFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-} // namespace storage_testing
+} // namespace testing_support

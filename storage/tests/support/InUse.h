@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace storage_testing
+namespace testing_support
 {
 
 // Whether a Database object (of this process or another) holds the file open: an exclusive use
@@ -25,4 +25,4 @@ inline bool isInUse(const QString &path)
     return false;
 }
 
-} // namespace storage_testing
+} // namespace testing_support

@@ -2,7 +2,7 @@
 
 #include "platform/OfficeLibreOffice.h"
 
-namespace templates_testing
+namespace testing_support
 {
 
 namespace
@@ -59,4 +59,4 @@ RecordingOffice::createApplication(const platform::OfficeReports &reports)
     return std::make_unique<RecordingApplication>(*this, reports);
 }
 
-} // namespace templates_testing
+} // namespace testing_support

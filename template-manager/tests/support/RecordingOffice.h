@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-namespace templates_testing
+namespace testing_support
 {
 
 // An office double: every instance it creates is numbered from 1, and every call made on one is
@@ -27,4 +27,4 @@ public:
     std::vector<std::function<void()>> held;
 };
 
-} // namespace templates_testing
+} // namespace testing_support

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-namespace templates_testing
+namespace testing_support
 {
 
 TemplateInstallation::TemplateInstallation(tools::SampleOptions options)
@@ -27,4 +27,4 @@ modarin::FModarin *TemplateInstallation::start()
     return m_window.get();
 }
 
-} // namespace templates_testing
+} // namespace testing_support

@@ -3,11 +3,11 @@
 #include "template-manager/TemplateManagerStart.h"
 #include "template-manager/tests/support/RecordingOffice.h"
 #include "tests/support/fixtures/TempInstallation.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
-namespace templates_testing
+namespace testing_support
 {
 
 // A sample installation without the built programs (its program folder holds SIGNETS.MDB), the
@@ -28,8 +28,8 @@ protected:
     testing_support::TempInstallation m_installation;
     modarin::StartFolders m_folders;
     RecordingOffice m_office;
-    ui::testing::ScriptedDialogs m_dialogs;
+    testing_support::ScriptedDialogs m_dialogs;
     std::unique_ptr<modarin::FModarin> m_window;
 };
 
-} // namespace templates_testing
+} // namespace testing_support

@@ -2,7 +2,7 @@
 
 #include "platform/Files.h"
 
-namespace editor_testing
+namespace testing_support
 {
 
 namespace
@@ -83,4 +83,4 @@ QStringList EditorInstallation::frenchOrder()
     return {"Achats", "Devis", "Fermer la fenêtre", "Fermez d'abord tous les modules", "l'aide", "Quitter"};
 }
 
-} // namespace editor_testing
+} // namespace testing_support

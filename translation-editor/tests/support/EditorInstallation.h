@@ -6,7 +6,7 @@
 #include <QString>
 #include <QVariant>
 
-namespace editor_testing
+namespace testing_support
 {
 
 // A sample installation whose TTRAD holds a few known rows (French text, language 1, language 2):
@@ -45,4 +45,4 @@ private:
 // Options of an installation without the built programs, which the editor's tests do not start.
 tools::SampleOptions withoutPrograms();
 
-} // namespace editor_testing
+} // namespace testing_support

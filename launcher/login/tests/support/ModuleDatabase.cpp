@@ -3,10 +3,7 @@
 #include "launcher/login/Mdp.h"
 #include "storage/CreateDatabase.h"
 
-#include <QFile>
-#include <gtest/gtest.h>
-
-namespace login_testing
+namespace testing_support
 {
 
 namespace
@@ -19,13 +16,6 @@ storage::Database created(const QString &path, const QString &schemaFolder)
 }
 
 } // namespace
-
-QString schemaText(const QString &name)
-{
-    QFile schema(qEnvironmentVariable("TORB_SOURCE_DIR") + QStringLiteral("/schema/") + name);
-    EXPECT_TRUE(schema.open(QIODevice::ReadOnly)) << name.toStdString();
-    return QString::fromUtf8(schema.readAll());
-}
 
 ModuleDatabase::ModuleDatabase(const QString &path, const QString &schemaFolder)
     : base(created(path, schemaFolder))
@@ -46,4 +36,4 @@ void ModuleDatabase::addDroit(const QString &profil, const QString &nom, const Q
         {profil, nom, acces});
 }
 
-} // namespace login_testing
+} // namespace testing_support

@@ -6,11 +6,8 @@
 #include <QString>
 #include <QVariant>
 
-namespace login_testing
+namespace testing_support
 {
-
-// The statements of a schema file of schema/ (MODULE.sql, BDTRAD.sql...).
-QString schemaText(const QString &name);
 
 // A module database made from MODULE.sql of schema/ (or of the folder given), with helpers to fill
 // its profile and rights tables.
@@ -29,4 +26,4 @@ public:
     storage::Database base;
 };
 
-} // namespace login_testing
+} // namespace testing_support

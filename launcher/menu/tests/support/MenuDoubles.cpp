@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-namespace menu::testing
+namespace testing_support
 {
 
 qint64 RecordingStarter::start(const QString &program, const QStringList &arguments)
@@ -53,9 +53,9 @@ MenuDoubles::MenuDoubles(const QString &programFolder)
 {
 }
 
-const ModuleRow &moduleRow(const char *button)
+const menu::ModuleRow &moduleRow(const char *button)
 {
-    for (const ModuleRow &row : moduleTable()) {
+    for (const menu::ModuleRow &row : menu::moduleTable()) {
         if (row.button == QString::fromUtf8(button))
             return row;
     }
@@ -69,4 +69,4 @@ CurrentDirectoryGuard::~CurrentDirectoryGuard()
     platform::setCurrentDirectory(m_directory);
 }
 
-} // namespace menu::testing
+} // namespace testing_support

@@ -15,7 +15,7 @@
 #include <set>
 #include <vector>
 
-namespace menu::testing
+namespace testing_support
 {
 
 // Records every start with the current directory it happened in, and answers with queued ids.
@@ -105,11 +105,11 @@ struct MenuDoubles {
     RecordingKeys keys;
     RecordingShell shell;
     FixedClock clock;
-    MenuContext context;
+    menu::MenuContext context;
 };
 
 // The module table's row of a module button.
-const ModuleRow &moduleRow(const char *button);
+const menu::ModuleRow &moduleRow(const char *button);
 
 // Keeps the current directory of the test process as it was.
 class CurrentDirectoryGuard
@@ -122,4 +122,4 @@ private:
     QString m_directory;
 };
 
-} // namespace menu::testing
+} // namespace testing_support

@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QFile>
 
-namespace services_testing
+namespace testing_support
 {
 
 namespace
@@ -82,4 +82,4 @@ QByteArray ServicesFixture::readFile(const QString &path) const
     return file.readAll();
 }
 
-} // namespace services_testing
+} // namespace testing_support

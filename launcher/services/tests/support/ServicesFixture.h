@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <optional>
 
-namespace services_testing
+namespace testing_support
 {
 
 // One TTRAD row; a missing translation is Null.
@@ -48,4 +48,4 @@ private:
     QString m_formerDirectory;
 };
 
-} // namespace services_testing
+} // namespace testing_support

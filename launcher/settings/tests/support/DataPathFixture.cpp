@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QFile>
 
-namespace settings_testing
+namespace testing_support
 {
 
 namespace
@@ -127,4 +127,4 @@ void DataPathFixture::open()
         QApplication::setActiveWindow(fparsys->form().window());
 }
 
-} // namespace settings_testing
+} // namespace testing_support

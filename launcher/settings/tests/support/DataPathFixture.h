@@ -7,12 +7,12 @@
 #include "storage/FolderTable.h"
 #include "tests/support/fixtures/SchemaFiles.h"
 #include "tests/support/fixtures/TempFolder.h"
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <QStringList>
 #include <memory>
 
-namespace settings_testing
+namespace testing_support
 {
 
 // Keystrokes recorded instead of sent.
@@ -60,7 +60,7 @@ public:
     settings::DataPathForm &window() { return fparsys->window(); }
 
     services::SharedState etat;
-    ui::testing::ScriptedDialogs dialogs;
+    testing_support::ScriptedDialogs dialogs;
     RecordedKeys keys;
 
 private:
@@ -73,4 +73,4 @@ public:
     std::unique_ptr<settings::FPARSYS> fparsys;
 };
 
-} // namespace settings_testing
+} // namespace testing_support

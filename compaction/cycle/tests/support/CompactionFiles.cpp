@@ -1,4 +1,4 @@
-#include "compaction/cycle/testing/CompactionFiles.h"
+#include "compaction/cycle/tests/support/CompactionFiles.h"
 
 #include "platform/Failure.h"
 #include "storage/CreateDatabase.h"
@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QProcess>
 
-namespace compaction::testing
+namespace testing_support
 {
 
 namespace
@@ -72,4 +72,4 @@ void makeTextFile(const QString &path, const QByteArray &contents)
         throw platform::Failure(QStringLiteral("Cannot write %1").arg(path));
 }
 
-} // namespace compaction::testing
+} // namespace testing_support

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace compaction::testing
+namespace testing_support
 {
 
 // A database file holding one marker text and rows of filler, half of them deleted so that the
@@ -24,4 +24,4 @@ QString integrityCheck(const QString &path);
 // A file that is not a database, named like one.
 void makeTextFile(const QString &path, const QByteArray &contents = "not a database");
 
-} // namespace compaction::testing
+} // namespace testing_support

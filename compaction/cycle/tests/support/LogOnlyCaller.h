@@ -2,11 +2,11 @@
 
 #include "compaction/cycle/CycleCaller.h"
 
-namespace compaction::testing
+namespace testing_support
 {
 
 // A caller that keeps the status log and does nothing at the hooks.
-class LogOnlyCaller : public CycleCaller
+class LogOnlyCaller : public compaction::CycleCaller
 {
 public:
     QString statusLog() const override { return m_log; }
@@ -17,4 +17,4 @@ private:
     QString m_log;
 };
 
-} // namespace compaction::testing
+} // namespace testing_support

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QTimer>
 
-namespace ui::testing
+namespace testing_support
 {
 
 // The real Qt message and input boxes, installed while it lives, each answered as soon as it
@@ -16,7 +16,7 @@ namespace ui::testing
 class AnsweredQtBoxes
 {
 public:
-    explicit AnsweredQtBoxes(Answer answer);
+    explicit AnsweredQtBoxes(ui::Answer answer);
     ~AnsweredQtBoxes();
     AnsweredQtBoxes(const AnsweredQtBoxes &) = delete;
     AnsweredQtBoxes &operator=(const AnsweredQtBoxes &) = delete;
@@ -28,12 +28,12 @@ public:
 private:
     void answerShownBox();
 
-    Answer m_answer;
-    QtDialogs m_dialogs;
-    Dialogs *m_previous;
+    ui::Answer m_answer;
+    ui::QtDialogs m_dialogs;
+    ui::Dialogs *m_previous;
     QTimer m_watch;
     QStringList m_shown;
     QStringList m_offered;
 };
 
-} // namespace ui::testing
+} // namespace testing_support

@@ -1,9 +1,11 @@
-#include "ui/testing/ScriptedDialogs.h"
+#include "ui/tests/support/ScriptedDialogs.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 
-namespace ui::testing
+using namespace ui;
+
+namespace testing_support
 {
 
 namespace
@@ -100,4 +102,4 @@ void ScriptedDialogs::setMousePointer(MousePointer pointer)
     m_pointers.push_back(pointer);
 }
 
-} // namespace ui::testing
+} // namespace testing_support

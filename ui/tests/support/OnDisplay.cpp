@@ -1,20 +1,21 @@
-#include "ui/testing/OnDisplay.h"
+#include "ui/tests/support/OnDisplay.h"
 
+#include "tests/support/fixtures/Eventually.h"
 #include "ui/Form.h"
 
 #include <QApplication>
-#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
-namespace ui::testing
+using namespace ui;
+
+namespace testing_support
 {
 
 namespace
 {
-constexpr int boundMs = 20000;
-constexpr int stepMs = 10;
+// A key that keeps the focus where it is is seen at this bound.
 constexpr int moveBoundMs = 2000;
 } // namespace
 
@@ -51,14 +52,12 @@ void RealBoxes::setMousePointer(MousePointer pointer)
 // Runs inside the box's own wait.
 void RealBoxes::answerOnceShown()
 {
-    for (int waited = 0; waited < boundMs; waited += stepMs) {
-        QWidget *box = QApplication::activeModalWidget();
-        if (box && box->isActiveWindow()) {
-            m_answer();
-            return;
-        }
-        QApplication::processEvents();
-        QThread::msleep(stepMs);
+    if (eventually([] {
+            QWidget *box = QApplication::activeModalWidget();
+            return box && box->isActiveWindow();
+        })) {
+        m_answer();
+        return;
     }
     ADD_FAILURE() << "the box \"" << m_texts.last().toStdString() << "\" never got the keyboard";
     if (QWidget *box = QApplication::activeModalWidget())
@@ -82,10 +81,7 @@ QString focusedControl(const Form &form)
 
 ::testing::AssertionResult keyboardIn(const Form &form, const QString &control)
 {
-    for (int waited = 0; waited < boundMs && focusedControl(form) != control; waited += stepMs) {
-        QApplication::processEvents();
-        QThread::msleep(stepMs);
-    }
+    (void)eventually([&] { return focusedControl(form) == control; });
     const QString focused = focusedControl(form);
     if (focused == control)
         return ::testing::AssertionSuccess();
@@ -100,13 +96,10 @@ QStringList focusWalk(const Form &form, const std::function<void()> &press, int 
         const QString before = focusedControl(form);
         press();
         // The focus moves as the key is handled; a key that keeps it is seen at the bound.
-        for (int waited = 0; waited < moveBoundMs && focusedControl(form) == before; waited += stepMs) {
-            QApplication::processEvents();
-            QThread::msleep(stepMs);
-        }
+        (void)QTest::qWaitFor([&] { return focusedControl(form) != before; }, moveBoundMs);
         reached << focusedControl(form);
     }
     return reached;
 }
 
-} // namespace ui::testing
+} // namespace testing_support

@@ -1,4 +1,4 @@
-#include "ui/testing/AnsweredQtBoxes.h"
+#include "ui/tests/support/AnsweredQtBoxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QMessageBox>
 
-namespace ui::testing
+using namespace ui;
+
+namespace testing_support
 {
 
 namespace
@@ -59,4 +61,4 @@ void AnsweredQtBoxes::answerShownBox()
     }
 }
 
-} // namespace ui::testing
+} // namespace testing_support
