@@ -6,7 +6,7 @@
 #include "ui/Form.h"
 #include "ui/TextBox.h"
 #include "ui/tests/QtPrinters.h"
-#include "ui/tests/WordTable.h"
+#include "ui/tests/support/WordTable.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ protected:
         m_source.refresh();
     }
 
-    ui_testing_tables::WordTable m_table;
+    testing_support::WordTable m_table;
     ui::DataSource m_source;
 };
 

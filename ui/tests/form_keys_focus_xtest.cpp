@@ -7,8 +7,8 @@
 #include "ui/Form.h"
 #include "ui/Grid.h"
 #include "ui/ListBox.h"
-#include "ui/tests/WordTable.h"
 #include "ui/tests/support/OnDisplay.h"
+#include "ui/tests/support/WordTable.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +70,7 @@ protected:
         ASSERT_TRUE(keyboardIn(form, control.name()));
     }
 
-    ui_testing_tables::WordTable table;
+    testing_support::WordTable table;
     ui::DataSource source;
     ui::Form form{QStringLiteral("FCLAVIER")};
     ui::Grid &grid;

@@ -5,7 +5,7 @@
 #include "ui/DataSource.h"
 #include "ui/Form.h"
 #include "ui/tests/QtPrinters.h"
-#include "ui/tests/WordTable.h"
+#include "ui/tests/support/WordTable.h"
 
 #include <QLineEdit>
 #include <QTableView>
@@ -42,7 +42,7 @@ protected:
         return nullptr;
     }
 
-    ui_testing_tables::WordTable m_table;
+    testing_support::WordTable m_table;
     ui::Form m_form{QStringLiteral("FWORDS")};
     ui::DataSource m_source;
     ui::Grid &m_grid;

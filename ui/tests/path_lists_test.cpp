@@ -7,7 +7,7 @@
 #include "ui/FolderList.h"
 #include "ui/Form.h"
 #include "ui/tests/QtPrinters.h"
-#include "ui/tests/WordTable.h"
+#include "ui/tests/support/WordTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,7 +95,7 @@ TEST(DriveNames, ADriveIsALetterAndColonOnWindowsAndTheRootOnLinux)
 
 TEST(DataCombos, TheListFollowsItsDataSourceAndTheTypedTextStays)
 {
-    ui_testing_tables::WordTable words;
+    testing_support::WordTable words;
     ui::DataSource source;
     source.setDatabase(words.database());
     source.setRecordSource("SELECT * FROM WORDS WHERE W_NUM <= 2 ORDER BY W_NUM DESC");

@@ -7,7 +7,7 @@
 #include <QVariant>
 #include <gtest/gtest.h>
 
-namespace ui_testing_tables
+namespace testing_support
 {
 
 // A small SQLite table WORDS (W_NUM key, W_TEXT, W_NOTE) on a connection of its own, for the
@@ -44,4 +44,4 @@ private:
     storage::Database m_db;
 };
 
-} // namespace ui_testing_tables
+} // namespace testing_support
