@@ -1,9 +1,11 @@
 #pragma once
 
+#include "storage/KeyArena.h"
 #include "storage/Rows.h"
 
 #include <QtGlobal>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,38 +14,42 @@ namespace storage
 
 // The rows of a list in French order (FrenchOrder.h) by their texts, field after field (Null
 // before any text), then by their keys: what ORDER BY TORB_FRENCH_KEY(f1), ..., key gives, without
-// SQLite calling back for every row and sorting blobs. The keys are worked out once, as the rows
-// are read, and the order can be given first for the rows at the top (a list's first screen), the
-// rest put in order later.
+// SQLite calling back for every row and sorting blobs. Each row keeps one entry of an arena: the
+// first bytes of its first field's sort key (of every field's where the first is Null, as for a
+// text not translated yet). Only the rows whose kept bytes tie are read again and keyed in full.
+// The order can be given first for the rows at the top (a list's first screen), the rest put in
+// order later.
 class FrenchRowOrder
 {
 public:
-    // Reads every row: its key (an integer) in column 0 and its texts in the columns after it.
-    explicit FrenchRowOrder(Rows &rows);
+    // Reads every row: its key (an integer) in column 0 and its fields' texts after it, the first
+    // field in column 1 (the later ones are read only where the first is Null). rowsAgain gives
+    // the same rows again, in any order, when some tie.
+    FrenchRowOrder(Rows &rows, std::function<Rows()> rowsAgain);
 
     size_t size() const { return m_rows.size(); }
-    // Puts the first rows in order, up to that count; the others follow in no order.
+    // Puts the first rows in order, at least up to that count; the others follow in no order.
     void orderFirst(size_t count);
-    // Puts every row in order and lets the texts' keys go.
+    // Puts every row in order.
     void orderAll();
     // How many rows from the top are in their final places.
     size_t orderedCount() const { return m_ordered; }
 
-    // The keys of the rows, the first orderedCount() of them in order.
-    std::vector<qint64> keys() const;
+    // Puts the keys of the rows into keys (whose room is used again), the first orderedCount() of
+    // them in order.
+    void putKeys(std::vector<qint64> &keys) const;
 
 private:
-    struct Row {
-        qint64 key;
-        const char *sortKey; // its size, then its bytes, in one of m_blocks
-    };
-    // Keeps the bytes of a row's sort key; blocks are never moved, so no copy of them all is ever made.
-    const char *keep(const std::vector<char> &sortKey);
+    // A row: its key, then the kept bytes of its sort key, in the arena.
+    using Row = const char *;
 
-    std::vector<std::unique_ptr<char[]>> m_blocks;
-    size_t m_blockLeft = 0;
-    char *m_blockEnd = nullptr;
+    // Orders the rows of [begin, end), already in the order of their kept keys, among those whose
+    // kept keys are equal.
+    void breakTies(size_t begin, size_t end);
+
+    KeyArena m_arena;
     std::vector<Row> m_rows;
+    std::function<Rows()> m_rowsAgain;
     size_t m_ordered = 0;
 };
 

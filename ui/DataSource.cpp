@@ -202,9 +202,10 @@ void DataSource::readKeysInFrenchOrder()
     }
     std::erase_if(m_keptOrders, [&](const KeptOrder &order) { return order.mark != mark; });
     storage::Rows rows = run(sql, m_values);
-    m_order = std::make_unique<storage::FrenchRowOrder>(rows);
+    m_order = std::make_unique<storage::FrenchRowOrder>(
+        rows, [database = connected(), sql, values = m_values] { return database.query(sql, values); });
     m_order->orderFirst(FirstOrderedRows);
-    m_keys = m_order->keys();
+    m_order->putKeys(m_keys);
     m_orderKept = {sql, m_values, mark, {}};
     // The rest of the order waits for the window to show its first screen.
     QTimer::singleShot(0, this, [this] { finishOrder(); });
@@ -215,7 +216,7 @@ void DataSource::finishOrder() const
     if (!m_order)
         return;
     m_order->orderAll();
-    m_keys = m_order->keys();
+    m_order->putKeys(m_keys);
     m_order.reset();
     // An unchanged file gives the same order again: the list and the one before it are kept.
     m_orderKept.keys = m_keys;
