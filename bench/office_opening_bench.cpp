@@ -139,7 +139,8 @@ BENCHMARK(BM_LibreOfficeOwnStart)->Iterations(5)->UseManualTime()->Unit(benchmar
 int main(int argc, char **argv)
 {
     QProcess xvfb;
-    xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24"});
+    // -noreset: a server that resets when its last client leaves refuses the clients meanwhile.
+    xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-noreset"});
     if (!xvfb.waitForReadyRead(kBoundMs))
         return 1;
     qputenv("DISPLAY", ":" + xvfb.readLine().trimmed());

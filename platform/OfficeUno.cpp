@@ -2,10 +2,10 @@
 
 #include "platform/OfficeUnoHelperScript.h"
 
-#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QUuid>
 #include <deque>
 #include <vector>
 
@@ -272,7 +272,7 @@ std::unique_ptr<OfficeApplication> UnoOffice::fallback(const OfficeReports &repo
 
 QString UnoOffice::newPipeName()
 {
-    return QStringLiteral("torbprod-%1-%2").arg(QCoreApplication::applicationPid()).arg(++m_instances);
+    return QStringLiteral("torbprod-") + QUuid::createUuid().toString(QUuid::Id128);
 }
 
 } // namespace platform

@@ -35,7 +35,8 @@ public:
 
     WindowActivator &activator() { return m_activator; }
     const UnoSettings &settings() const { return m_settings; }
-    // A pipe name no other instance of this process uses.
+    // A pipe name no other instance uses, not even one left running by an earlier run whose
+    // process id was the same (its pipe would take this instance's members).
     QString newPipeName();
 
     // Helpers still running for instances that were released; they end with this office.
@@ -46,7 +47,6 @@ private:
     WindowActivator &m_activator;
     UnoSettings m_settings;
     bool m_unoMissing = false;
-    int m_instances = 0;
     QObject m_helpers;
 };
 

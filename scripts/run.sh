@@ -30,7 +30,8 @@ stop() {
   rm -f "$display_file"
 }
 # -displayfd: the server picks a free display number and writes it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>"$out/xvfb.log" &
+# -noreset: it would otherwise reset when its last client leaves and refuse the ones meanwhile.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$display_file" 2>"$out/xvfb.log" &
 xvfb=$!
 trap stop EXIT
 for _ in $(seq 150); do

@@ -86,14 +86,10 @@ class TemplateOfficeTest : public testing_support::TemplateInstallation
 {
 protected:
     explicit TemplateOfficeTest(WindowManagerKind kind = WindowManagerKind::Openbox)
-        : m_manager(m_server, kind),
-          m_unoOffice(m_starter, m_activator,
-                      {.searchPath = qEnvironmentVariable("PATH"), .profilesFolder = profilesFolder()}),
+        : m_manager(m_server, kind), m_unoOffice(m_starter, m_activator, settings()),
           m_form(m_installation.programs(), m_unoOffice)
     {
-        m_form.show();
-        m_form.setCheminDot(templateFolder());
-        m_form.Remplir_ListeDot(0);
+        showTemplates(m_form);
     }
     ~TemplateOfficeTest() override
     {
@@ -104,14 +100,27 @@ protected:
         EXPECT_TRUE(eventually([] { return instances(true).isEmpty(); }));
     }
 
+    platform::UnoSettings settings() const
+    {
+        return {.searchPath = qEnvironmentVariable("PATH"), .profilesFolder = profilesFolder()};
+    }
+
+    void showTemplates(FModarin &form)
+    {
+        form.show();
+        form.setCheminDot(templateFolder());
+        form.Remplir_ListeDot(0);
+    }
+
     // Opens the template from the window and waits for its document to have the keyboard and for
     // the members to be reached; gives the instance's process id.
-    qint64 open(const QString &name)
+    qint64 open(const QString &name) { return open(name, m_form); }
+    qint64 open(const QString &name, FModarin &form)
     {
         const QList<qint64> before = instances();
         const int activations = m_activator.activations;
-        m_form.templateList().setText(name);
-        m_form.openButton().click();
+        form.templateList().setText(name);
+        form.openButton().click();
         const QString title = name + " - LibreOffice Writer";
         EXPECT_TRUE(eventually([&] { return windowsNamed(title) == title; })) << title.toStdString();
         QList<qint64> started = instances();
@@ -181,6 +190,23 @@ TEST_F(TemplateOfficeTest, QuitterQuitsTheLatestInstanceAndLeavesTheFirst)
     const qint64 second = open("VIDE.DOT");
     EXPECT_NE(first, second);
 
+    quitAndWaitForTheEnd();
+    EXPECT_TRUE(eventually([&] { return instances() == QList<qint64>({first}); }));
+    EXPECT_EQ(windowsNamed("D12.DOT - LibreOffice Writer"), "D12.DOT - LibreOffice Writer");
+    EXPECT_TRUE(m_dialogs.shown().empty());
+}
+
+// An instance left open by an earlier run of the program (here one with the same process id, as
+// after its reuse) is never driven by a later run: Quitter leaves its document.
+TEST_F(TemplateOfficeTest, AnInstanceOfAnEarlierRunIsLeftAlone)
+{
+    platform::UnoOffice earlierOffice(m_starter, m_activator, settings());
+    FModarin earlier(m_installation.programs(), earlierOffice);
+    showTemplates(earlier);
+    const qint64 first = open("D12.DOT", earlier);
+    earlier.discard();
+
+    EXPECT_NE(open("VIDE.DOT"), first);
     quitAndWaitForTheEnd();
     EXPECT_TRUE(eventually([&] { return instances() == QList<qint64>({first}); }));
     EXPECT_EQ(windowsNamed("D12.DOT - LibreOffice Writer"), "D12.DOT - LibreOffice Writer");
