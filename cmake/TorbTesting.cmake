@@ -1,5 +1,10 @@
 # How long one test program may run, in seconds: every test takes it from here.
 set(TORB_TEST_TIMEOUT 300 CACHE STRING "Seconds that one test program may run")
+# Under the sanitizers, the leak check passes over what system libraries keep for the process's life.
+set(TORB_TEST_ENVIRONMENT "TORB_PROGRAM_DIR=${TORB_PROGRAM_DIR};TORB_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+if(TORB_SANITIZE)
+  list(APPEND TORB_TEST_ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/leak-suppressions.txt")
+endif()
 
 # torb_add_test(NAME name SOURCES ... LIBS ... [DISPLAY])
 # One GoogleTest executable per call, run through ctest with the offscreen Qt platform.
@@ -11,7 +16,7 @@ function(torb_add_test)
   target_link_libraries(${T_NAME} PRIVATE torb_test_main ${T_LIBS})
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TORB_PROGRAM_DIR=${TORB_PROGRAM_DIR};TORB_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${TORB_TEST_ENVIRONMENT}"
     TIMEOUT ${TORB_TEST_TIMEOUT})
   if(T_DISPLAY)
     set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK xvfb)
@@ -30,7 +35,7 @@ function(torb_add_focus_test)
   foreach(manager none twm openbox)
     add_test(NAME ${T_NAME}_${manager} COMMAND ${T_NAME})
     set_tests_properties(${T_NAME}_${manager} PROPERTIES
-      ENVIRONMENT "TORB_WINDOW_MANAGER=${manager};TORB_PROGRAM_DIR=${TORB_PROGRAM_DIR};TORB_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+      ENVIRONMENT "TORB_WINDOW_MANAGER=${manager};${TORB_TEST_ENVIRONMENT}"
       TIMEOUT ${TORB_TEST_TIMEOUT} RESOURCE_LOCK xvfb)
   endforeach()
 endfunction()
