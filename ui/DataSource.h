@@ -2,6 +2,7 @@
 
 #include "storage/Database.h"
 #include "storage/FrenchRowOrder.h"
+#include "ui/CompactKeys.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -151,6 +152,8 @@ private:
     void readShape();
     void readKeys();
     void readKeysInFrenchOrder();
+    // Moves the keys of the list shown into the kept orders, when they are all in order.
+    void keepShownOrder();
     // Puts the rest of the rows in French order.
     void finishOrder() const;
     const Row &storedRow(int row) const;
@@ -203,10 +206,11 @@ private:
         QString sql;
         QVariantList values;
         std::pair<qint64, qint64> mark; // the file's, when the rows were read
-        std::vector<qint64> keys;
+        CompactKeys keys;
     };
-    mutable KeptOrder m_orderKept; // the order being finished
-    mutable std::vector<KeptOrder> m_keptOrders;
+    // The list in m_keys (its keys left empty): kept when it is left, if its order was finished.
+    std::optional<KeptOrder> m_shownOrder;
+    std::vector<KeptOrder> m_keptOrders;
     int m_current = -1;
 
     mutable QHash<int, Row> m_stored;           // rows read so far, by row number
