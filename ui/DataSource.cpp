@@ -133,12 +133,13 @@ void DataSource::refresh()
         readKeys();
     } catch (...) {
         m_keys.clear();
+        m_order.reset();
         endResetModel();
         reposition(-1);
         throw;
     }
     endResetModel();
-    reposition(m_keys.empty() ? -1 : 0);
+    reposition(recordCount() == 0 ? -1 : 0);
 }
 
 void DataSource::readShape()
@@ -209,7 +210,7 @@ void DataSource::readKeysInFrenchOrder()
     m_order = std::make_unique<storage::FrenchRowOrder>(
         rows, [database = connected(), sql, values = m_values] { return database.query(sql, values); });
     m_order->orderFirst(FirstOrderedRows);
-    m_order->putKeys(m_keys);
+    m_order->putOrderedKeys(m_keys);
     m_shownOrder = KeptOrder{sql, m_values, mark, {}};
     // The rest of the order waits for the window to show its first screen.
     QTimer::singleShot(0, this, [this] { finishOrder(); });
@@ -219,8 +220,7 @@ void DataSource::finishOrder() const
 {
     if (!m_order)
         return;
-    m_order->orderAll();
-    m_order->putKeys(m_keys);
+    m_keys = m_order->takeKeys();
     m_order.reset();
 }
 
@@ -623,7 +623,7 @@ const DataSource::Row &DataSource::storedRow(int row) const
 void DataSource::readPage(int page) const
 {
     const size_t first = static_cast<size_t>(page) * RowsPerPage;
-    const size_t last = std::min(m_keys.size(), first + RowsPerPage);
+    const size_t last = std::min(static_cast<size_t>(recordCount()), first + RowsPerPage);
     if (m_order && last > m_order->orderedCount())
         finishOrder();
     QVariantList keys;

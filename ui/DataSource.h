@@ -68,7 +68,7 @@ public:
     const QStringList &fieldNames() const { return m_fields; }
     // The position of the field among fieldNames(), ignoring case; -1 when absent.
     int fieldIndex(const QString &field) const;
-    int recordCount() const { return static_cast<int>(m_keys.size()); }
+    int recordCount() const { return static_cast<int>(m_order ? m_order->size() : m_keys.size()); }
 
     // -1 when there are no rows.
     int currentRow() const { return m_current; }
@@ -199,7 +199,7 @@ private:
     QString m_keyOfRow;     // the key's column in m_rowsWithKeys
     QString m_rowsWithKeys; // the record source with the rows' keys
     QStringList m_frenchOrder;
-    // The keys of the rows in order; while m_order lasts, only those of its first rows are.
+    // The keys of the rows in order; while m_order lasts, only those of its first ordered rows.
     mutable std::vector<qint64> m_keys;
     mutable std::unique_ptr<storage::FrenchRowOrder> m_order;
     struct KeptOrder {
