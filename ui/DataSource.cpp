@@ -206,10 +206,12 @@ void DataSource::readKeysInFrenchOrder()
         m_keptOrders.erase(kept);
         return;
     }
-    storage::Rows rows = run(sql, m_values);
-    m_order = std::make_unique<storage::FrenchRowOrder>(
-        rows, [database = connected(), sql, values = m_values] { return database.query(sql, values); });
-    m_order->orderFirst(FirstOrderedRows);
+    connected().readWhole([&] {
+        storage::Rows rows = run(sql, m_values);
+        m_order = std::make_unique<storage::FrenchRowOrder>(
+            rows, [database = connected(), sql, values = m_values] { return database.query(sql, values); });
+        m_order->orderFirst(FirstOrderedRows);
+    });
     m_order->putOrderedKeys(m_keys);
     m_shownOrder = KeptOrder{sql, m_values, mark, {}};
     // The rest of the order waits for the window to show its first screen.
@@ -220,7 +222,7 @@ void DataSource::finishOrder() const
 {
     if (!m_order)
         return;
-    m_keys = m_order->takeKeys();
+    connected().readWhole([this] { m_keys = m_order->takeKeys(); });
     m_order.reset();
 }
 
