@@ -18,11 +18,13 @@ class KeyArena
 public:
     // The entry, valid as long as the arena; bytes past maxBytes are left out, and the entry
     // says so.
-    const char *keep(qint64 key, const std::vector<char> &bytes, size_t maxBytes = CutMark - 1)
+    const char *keep(qint64 key, const std::vector<char> &bytes, size_t maxBytes = UINT32_MAX)
     {
         const bool cut = bytes.size() > maxBytes;
         const auto size = static_cast<std::uint32_t>(cut ? maxBytes : bytes.size());
-        const size_t needed = sizeof key + sizeof size + size;
+        // A short size (the kept bytes of a list's rows) takes one byte, a longer one five.
+        const size_t sizeBytes = size < LongSize ? 1 : 1 + sizeof size;
+        const size_t needed = sizeof key + sizeBytes + size;
         if (needed > m_left) {
             const size_t blockSize = std::max(BlockSize, needed);
             m_blocks.push_back(std::make_unique<char[]>(blockSize));
@@ -30,10 +32,12 @@ public:
             m_left = blockSize;
         }
         char *kept = m_end;
-        const std::uint32_t sizeAndMark = cut ? size | CutMark : size;
         std::memcpy(kept, &key, sizeof key);
-        std::memcpy(kept + sizeof key, &sizeAndMark, sizeof sizeAndMark);
-        std::memcpy(kept + sizeof key + sizeof size, bytes.data(), size);
+        const auto mark = static_cast<unsigned char>(cut ? CutMark : 0);
+        kept[sizeof key] = static_cast<char>(mark | std::min<std::uint32_t>(size, LongSize));
+        if (sizeBytes > 1)
+            std::memcpy(kept + sizeof key + 1, &size, sizeof size);
+        std::memcpy(kept + sizeof key + sizeBytes, bytes.data(), size);
         m_end += needed;
         m_left -= needed;
         return kept;
@@ -48,21 +52,27 @@ public:
 
     static std::string_view bytesOf(const char *entry)
     {
-        return {entry + sizeof(qint64) + sizeof(std::uint32_t), sizeAndMarkOf(entry) & ~CutMark};
+        const std::uint32_t shortSize = headOf(entry) & ~CutMark;
+        if (shortSize < LongSize)
+            return {entry + sizeof(qint64) + 1, shortSize};
+        std::uint32_t size = 0;
+        std::memcpy(&size, entry + sizeof(qint64) + 1, sizeof size);
+        return {entry + sizeof(qint64) + 1 + sizeof size, size};
     }
 
     // Whether bytes were left out of the entry.
-    static bool isCut(const char *entry) { return (sizeAndMarkOf(entry) & CutMark) != 0; }
+    static bool isCut(const char *entry) { return (headOf(entry) & CutMark) != 0; }
 
 private:
     static constexpr size_t BlockSize = 1 << 20;
-    static constexpr std::uint32_t CutMark = 1u << 31;
+    // The byte after the key: the mark of a cut entry, then the size or LongSize when four more
+    // bytes hold it.
+    static constexpr std::uint32_t CutMark = 0x80;
+    static constexpr std::uint32_t LongSize = 0x7f;
 
-    static std::uint32_t sizeAndMarkOf(const char *entry)
+    static std::uint32_t headOf(const char *entry)
     {
-        std::uint32_t size = 0;
-        std::memcpy(&size, entry + sizeof(qint64), sizeof size);
-        return size;
+        return static_cast<unsigned char>(entry[sizeof(qint64)]);
     }
 
     std::vector<std::unique_ptr<char[]>> m_blocks;
