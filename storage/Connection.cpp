@@ -20,6 +20,9 @@ namespace storage
 namespace
 {
 
+constexpr const char *UsualPageCache = "PRAGMA cache_size = -8192";
+constexpr const char *WholeReadPageCache = "PRAGMA cache_size = -512";
+
 qint64 newSerial()
 {
     static qint64 opened = 0;
@@ -100,9 +103,8 @@ Connection::Connection(const QString &resolvedPath, bool readOnly)
         installFrenchSortKey(m_handle);
         installContainsFunction(m_handle);
         sqlite3_busy_handler(m_handle, waitForLock, nullptr);
-        // Room for the indexes of the suite's larger tables, so seeks seldom read the disk; a list read
-        // whole passes through it without needing more.
-        sqlite3_exec(m_handle, "PRAGMA cache_size = -8192", nullptr, nullptr, nullptr);
+        // Room for the indexes of the suite's larger tables, so seeks seldom read the disk.
+        sqlite3_exec(m_handle, UsualPageCache, nullptr, nullptr, nullptr);
         requireReadableSchema(m_handle, QStringLiteral("main"), resolvedPath);
         if (sqlite3_prepare_v2(m_handle, "SELECT count(*) FROM sqlite_master", -1, &m_readHolder, nullptr) !=
             SQLITE_OK)
@@ -211,6 +213,18 @@ void Connection::detach(const QString &schemaName)
     StatementRun detaching(m_handle, QStringLiteral("DETACH DATABASE %1").arg(quoted(schemaName)));
     detaching.step();
     m_attachedMarks.erase(schemaName.toLower());
+}
+
+void Connection::beginWholeRead()
+{
+    if (m_wholeReads++ == 0)
+        sqlite3_exec(m_handle, WholeReadPageCache, nullptr, nullptr, nullptr);
+}
+
+void Connection::endWholeRead()
+{
+    if (--m_wholeReads == 0)
+        sqlite3_exec(m_handle, UsualPageCache, nullptr, nullptr, nullptr);
 }
 
 StatementRun::StatementRun(Connection &connection, const QString &sql)

@@ -45,6 +45,11 @@ public:
     void attach(const QString &path, const QString &schemaName, bool readOnly);
     void detach(const QString &schemaName);
 
+    // A list read whole passes through the page cache once: while such reads last (they may
+    // nest), the cache keeps little room and frees the rest, which the list needs more.
+    void beginWholeRead();
+    void endWholeRead();
+
 private:
     friend class StatementRun;
 
@@ -56,6 +61,7 @@ private:
     qint64 m_serial;
     sqlite3_stmt *m_readHolder = nullptr;
     bool m_releaseScheduled = false;
+    int m_wholeReads = 0;
     QHash<QString, sqlite3_stmt *> m_statements;
     QSet<sqlite3_stmt *> m_running; // kept statements whose rows a caller is still reading
     std::map<QString, std::unique_ptr<UseMark>> m_attachedMarks;

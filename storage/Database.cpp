@@ -69,6 +69,18 @@ std::pair<qint64, qint64> Database::changeMark() const
     return {version.integer(0), sqlite3_total_changes64(m_connection->handle())};
 }
 
+void Database::readWhole(const std::function<void()> &reading) const
+{
+    m_connection->beginWholeRead();
+    try {
+        reading();
+    } catch (...) {
+        m_connection->endWholeRead();
+        throw;
+    }
+    m_connection->endWholeRead();
+}
+
 void Database::releaseReadLocks()
 {
     m_connection->releaseReads();

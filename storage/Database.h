@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -47,6 +48,10 @@ public:
     // connection (another workstation's included) or a row written through this one. Lists worked
     // out from the file stay valid while it stays the same.
     std::pair<qint64, qint64> changeMark() const;
+
+    // Runs reading, which reads a list whole: meanwhile the page cache keeps little room, as the
+    // rows pass through it once and the list needs the memory more.
+    void readWhole(const std::function<void()> &reading) const;
 
     // Ends the read that the cursors' last moves keep open, now, so other workstations can write.
     void releaseReadLocks();

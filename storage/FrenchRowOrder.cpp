@@ -3,7 +3,9 @@
 #include "storage/FrenchOrder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
+#include <utility>
 
 namespace storage
 {
@@ -29,25 +31,37 @@ void appendFieldKey(const Rows &rows, int column, std::vector<char> &to)
     appendFrenchSortKey(rows.utf8(column), to);
 }
 
-qint64 keyOf(const char *row)
+static_assert(sizeof(std::intptr_t) <= sizeof(qint64));
+
+const char *entryOf(qint64 row)
 {
-    return KeyArena::keyOf(row);
+    return reinterpret_cast<const char *>(static_cast<std::intptr_t>(row));
 }
 
-std::string_view firstFieldOf(const char *row)
+qint64 rowOf(const char *entry)
 {
-    return KeyArena::bytesOf(row);
+    return static_cast<qint64>(reinterpret_cast<std::intptr_t>(entry));
+}
+
+qint64 keyOf(qint64 row)
+{
+    return KeyArena::keyOf(entryOf(row));
+}
+
+std::string_view firstFieldOf(qint64 row)
+{
+    return KeyArena::bytesOf(entryOf(row));
 }
 
 // Byte by byte, as SQLite compares blobs.
-bool firstFieldBefore(const char *a, const char *b)
+bool firstFieldBefore(qint64 a, qint64 b)
 {
     return firstFieldOf(a) < firstFieldOf(b);
 }
 
 // A row whose kept key ties with others', with its whole key once read (in an arena).
 struct Tie {
-    const char *row;
+    qint64 row;
     const char *whole = nullptr;
 };
 
@@ -112,7 +126,7 @@ FrenchRowOrder::FrenchRowOrder(Rows &rows, std::function<Rows()> rowsAgain)
         const int last = rows.isNull(1) ? fields : 1;
         for (int field = 1; field <= last; ++field)
             appendFieldKey(rows, field, sortKey);
-        m_rows.push_back(m_arena.keep(rows.integer(0), sortKey, KeptKeyBytes));
+        m_rows.push_back(rowOf(m_arena.keep(rows.integer(0), sortKey, KeptKeyBytes)));
     }
 }
 
@@ -149,9 +163,9 @@ void FrenchRowOrder::breakTies(size_t begin, size_t end)
     std::vector<Tie> ties;
     for (size_t run = begin; run < end;) {
         size_t runEnd = run + 1;
-        bool cut = KeyArena::isCut(m_rows[run]);
+        bool cut = KeyArena::isCut(entryOf(m_rows[run]));
         while (runEnd < end && firstFieldOf(m_rows[runEnd]) == firstFieldOf(m_rows[run])) {
-            cut = cut || KeyArena::isCut(m_rows[runEnd]);
+            cut = cut || KeyArena::isCut(entryOf(m_rows[runEnd]));
             ++runEnd;
         }
         // Rows whose whole keys hold every field only need their row keys' order.
@@ -201,10 +215,20 @@ void FrenchRowOrder::breakTies(size_t begin, size_t end)
     }
 }
 
-void FrenchRowOrder::putKeys(std::vector<qint64> &keys) const
+void FrenchRowOrder::putOrderedKeys(std::vector<qint64> &keys) const
 {
-    keys.resize(m_rows.size());
-    std::transform(m_rows.cbegin(), m_rows.cend(), keys.begin(), keyOf);
+    keys.resize(m_ordered);
+    std::transform(m_rows.cbegin(), m_rows.cbegin() + static_cast<std::ptrdiff_t>(m_ordered), keys.begin(),
+                   keyOf);
+}
+
+std::vector<qint64> FrenchRowOrder::takeKeys()
+{
+    orderAll();
+    std::transform(m_rows.cbegin(), m_rows.cend(), m_rows.begin(), keyOf);
+    m_arena = {};
+    m_ordered = 0;
+    return std::exchange(m_rows, {});
 }
 
 } // namespace storage

@@ -35,13 +35,16 @@ public:
     // How many rows from the top are in their final places.
     size_t orderedCount() const { return m_ordered; }
 
-    // Puts the keys of the rows into keys (whose room is used again), the first orderedCount() of
-    // them in order.
-    void putKeys(std::vector<qint64> &keys) const;
+    // Puts the keys of the first orderedCount() rows, in order, into keys (whose room is used again).
+    void putOrderedKeys(std::vector<qint64> &keys) const;
+    // The keys of every row in order; the order is left empty. Its rows' room becomes the keys':
+    // a list never holds both.
+    std::vector<qint64> takeKeys();
 
 private:
-    // A row: its key, then the kept bytes of its sort key, in the arena.
-    using Row = const char *;
+    // A row: the address of its entry in the arena (its key, then the kept bytes of its sort
+    // key), held as an integer so that takeKeys() can put the row's key in its place.
+    using Row = qint64;
 
     // Orders the rows of [begin, end), already in the order of their kept keys, among those whose
     // kept keys are equal.

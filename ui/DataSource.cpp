@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace ui
 {
@@ -123,6 +124,7 @@ void DataSource::refresh()
     writePendingRows();
     beginResetModel();
     m_stored.clear();
+    keepShownOrder();
     m_keys.clear();
     m_order.reset();
     m_current = -1;
@@ -131,12 +133,13 @@ void DataSource::refresh()
         readKeys();
     } catch (...) {
         m_keys.clear();
+        m_order.reset();
         endResetModel();
         reposition(-1);
         throw;
     }
     endResetModel();
-    reposition(m_keys.empty() ? -1 : 0);
+    reposition(recordCount() == 0 ? -1 : 0);
 }
 
 void DataSource::readShape()
@@ -193,20 +196,24 @@ void DataSource::readKeysInFrenchOrder()
         columns << quoted(field);
     const QString sql = QStringLiteral("SELECT %1 FROM (%2)").arg(columns.join(u", "), m_rowsWithKeys);
     const std::pair<qint64, qint64> mark = connected().changeMark();
-    const auto kept = std::find_if(m_keptOrders.cbegin(), m_keptOrders.cend(), [&](const KeptOrder &order) {
-        return order.mark == mark && order.sql == sql && order.values == m_values;
+    std::erase_if(m_keptOrders, [&](const KeptOrder &order) { return order.mark != mark; });
+    const auto kept = std::find_if(m_keptOrders.begin(), m_keptOrders.end(), [&](const KeptOrder &order) {
+        return order.sql == sql && order.values == m_values;
     });
-    if (kept != m_keptOrders.cend()) {
-        m_keys = kept->keys;
+    if (kept != m_keptOrders.end()) {
+        m_keys = kept->keys.expanded();
+        m_shownOrder = std::move(*kept);
+        m_keptOrders.erase(kept);
         return;
     }
-    std::erase_if(m_keptOrders, [&](const KeptOrder &order) { return order.mark != mark; });
-    storage::Rows rows = run(sql, m_values);
-    m_order = std::make_unique<storage::FrenchRowOrder>(
-        rows, [database = connected(), sql, values = m_values] { return database.query(sql, values); });
-    m_order->orderFirst(FirstOrderedRows);
-    m_order->putKeys(m_keys);
-    m_orderKept = {sql, m_values, mark, {}};
+    connected().readWhole([&] {
+        storage::Rows rows = run(sql, m_values);
+        m_order = std::make_unique<storage::FrenchRowOrder>(
+            rows, [database = connected(), sql, values = m_values] { return database.query(sql, values); });
+        m_order->orderFirst(FirstOrderedRows);
+    });
+    m_order->putOrderedKeys(m_keys);
+    m_shownOrder = KeptOrder{sql, m_values, mark, {}};
     // The rest of the order waits for the window to show its first screen.
     QTimer::singleShot(0, this, [this] { finishOrder(); });
 }
@@ -215,14 +222,22 @@ void DataSource::finishOrder() const
 {
     if (!m_order)
         return;
-    m_order->orderAll();
-    m_order->putKeys(m_keys);
+    connected().readWhole([this] { m_keys = m_order->takeKeys(); });
     m_order.reset();
+}
+
+void DataSource::keepShownOrder()
+{
+    const std::optional<KeptOrder> shown = std::exchange(m_shownOrder, std::nullopt);
     // An unchanged file gives the same order again: the list and the one before it are kept.
-    m_orderKept.keys = m_keys;
+    if (!shown || m_order)
+        return;
     if (m_keptOrders.size() == KeptOrders)
         m_keptOrders.erase(m_keptOrders.begin());
-    m_keptOrders.push_back(std::move(m_orderKept));
+    m_keptOrders.push_back(*shown);
+    m_keptOrders.back().keys = CompactKeys(m_keys);
+    m_keys.clear();
+    m_keys.shrink_to_fit();
 }
 
 int DataSource::fieldIndex(const QString &field) const
@@ -610,7 +625,7 @@ const DataSource::Row &DataSource::storedRow(int row) const
 void DataSource::readPage(int page) const
 {
     const size_t first = static_cast<size_t>(page) * RowsPerPage;
-    const size_t last = std::min(m_keys.size(), first + RowsPerPage);
+    const size_t last = std::min(static_cast<size_t>(recordCount()), first + RowsPerPage);
     if (m_order && last > m_order->orderedCount())
         finishOrder();
     QVariantList keys;

@@ -2,6 +2,7 @@
 
 #include "storage/Database.h"
 #include "storage/FrenchRowOrder.h"
+#include "ui/CompactKeys.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -67,7 +68,7 @@ public:
     const QStringList &fieldNames() const { return m_fields; }
     // The position of the field among fieldNames(), ignoring case; -1 when absent.
     int fieldIndex(const QString &field) const;
-    int recordCount() const { return static_cast<int>(m_keys.size()); }
+    int recordCount() const { return static_cast<int>(m_order ? m_order->size() : m_keys.size()); }
 
     // -1 when there are no rows.
     int currentRow() const { return m_current; }
@@ -151,6 +152,8 @@ private:
     void readShape();
     void readKeys();
     void readKeysInFrenchOrder();
+    // Moves the keys of the list shown into the kept orders, when they are all in order.
+    void keepShownOrder();
     // Puts the rest of the rows in French order.
     void finishOrder() const;
     const Row &storedRow(int row) const;
@@ -196,17 +199,18 @@ private:
     QString m_keyOfRow;     // the key's column in m_rowsWithKeys
     QString m_rowsWithKeys; // the record source with the rows' keys
     QStringList m_frenchOrder;
-    // The keys of the rows in order; while m_order lasts, only those of its first rows are.
+    // The keys of the rows in order; while m_order lasts, only those of its first ordered rows.
     mutable std::vector<qint64> m_keys;
     mutable std::unique_ptr<storage::FrenchRowOrder> m_order;
     struct KeptOrder {
         QString sql;
         QVariantList values;
         std::pair<qint64, qint64> mark; // the file's, when the rows were read
-        std::vector<qint64> keys;
+        CompactKeys keys;
     };
-    mutable KeptOrder m_orderKept; // the order being finished
-    mutable std::vector<KeptOrder> m_keptOrders;
+    // The list in m_keys (its keys left empty): kept when it is left, if its order was finished.
+    std::optional<KeptOrder> m_shownOrder;
+    std::vector<KeptOrder> m_keptOrders;
     int m_current = -1;
 
     mutable QHash<int, Row> m_stored;           // rows read so far, by row number

@@ -64,6 +64,32 @@ TEST(DatabaseOpen, PathIgnoresLetterCase)
     EXPECT_EQ(database.path(), folder.file(QStringLiteral("DBPATH.MDB")));
 }
 
+// A list read whole leaves the page cache little room, nested reads included, and its usual room
+// once the last ends, even by a failure.
+TEST(DatabaseReadWhole, ShrinksThePageCacheWhileTheReadsLast)
+{
+    TempFolder folder;
+    const Database database = Database::open(makeDatabase(folder, QStringLiteral("P.MDB"), people));
+    const auto cacheSize = [&] {
+        storage::Rows size = database.query(QStringLiteral("PRAGMA cache_size"));
+        size.next();
+        return size.integer(0);
+    };
+    const qint64 usual = cacheSize();
+    qint64 whileReading = 0;
+    database.readWhole([&] {
+        database.readWhole([] {});
+        whileReading = cacheSize();
+    });
+    EXPECT_LT(usual, whileReading); // negative sizes are KiB
+    EXPECT_EQ(cacheSize(), usual);
+    EXPECT_NE(failureNumber([&] {
+                  database.readWhole([&] { database.execute(QStringLiteral("SELECT * FROM MISSING")); });
+              }),
+              0);
+    EXPECT_EQ(cacheSize(), usual);
+}
+
 TEST(DatabaseExecute, BindsValuesAndKeepsNullApartFromEmptyText)
 {
     TempFolder folder;

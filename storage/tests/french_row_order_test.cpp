@@ -79,15 +79,13 @@ TEST(FrenchRowOrder, GivesTheOrderOfTheKeysFieldAfterFieldThenTheRowKey)
         order.orderFirst(40);
         ASSERT_GE(order.orderedCount(), 40u);
         std::vector<qint64> top;
-        order.putKeys(top);
+        order.putOrderedKeys(top);
         const auto ordered = static_cast<std::ptrdiff_t>(order.orderedCount());
-        EXPECT_EQ(std::vector(top.begin(), top.begin() + ordered),
-                  std::vector(expected.begin(), expected.begin() + ordered));
+        EXPECT_EQ(top, std::vector(expected.begin(), expected.begin() + ordered));
         order.orderAll();
         EXPECT_EQ(order.orderedCount(), expected.size());
-        std::vector<qint64> all;
-        order.putKeys(all);
-        EXPECT_EQ(all, expected);
+        EXPECT_EQ(order.takeKeys(), expected);
+        EXPECT_EQ(order.size(), 0u);
     }
 }
 
