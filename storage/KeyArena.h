@@ -39,7 +39,8 @@ public:
         kept[0] = static_cast<char>(mark | std::min<std::uint32_t>(size, LongSize));
         if (sizeBytes > 1)
             std::memcpy(kept + 1, &size, sizeof size);
-        std::memcpy(kept + sizeBytes, bytes.data(), size);
+        if (size != 0) // an empty view may have no data at all
+            std::memcpy(kept + sizeBytes, bytes.data(), size);
         std::memcpy(kept + sizeBytes + size, keyBytesOf, keyBytes);
         m_end += needed;
         m_left -= needed;
